@@ -1,0 +1,28 @@
+#pragma once
+// The game's command line: what each option means and how its value is checked.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace beach {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool debug = false;
+    std::string assets;
+    std::string scene;
+    std::int64_t frames = 0;  // 0: the driver's default
+    std::uint32_t seed = 1;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    std::string usage;
+};
+
+/// Parses the arguments after the program name; throws engine::CommandLineError with a
+/// one-line message on any mistake.
+Options ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace beach

@@ -1,0 +1,27 @@
+#include "Engine/App/HeadlessDriver.h"
+
+#include <chrono>
+
+#include "Engine/App/Runtime.h"
+
+namespace engine {
+
+HeadlessDriver::HeadlessDriver(Runtime& runtime, double frameTime)
+    : runtime_(runtime), frameTime_(frameTime) {}
+
+HeadlessSummary HeadlessDriver::Run(std::int64_t frames) {
+    const auto start = std::chrono::steady_clock::now();
+    const double startTime = runtime_.time.unscaledTime();
+    HeadlessSummary summary;
+    while (summary.frames < frames && !runtime_.quitRequested()) {
+        runtime_.loop.RunFrame(frameTime_);
+        ++summary.frames;
+    }
+    summary.simulatedSeconds = runtime_.time.unscaledTime() - startTime;
+    summary.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    summary.objectsAlive = runtime_.graph.objectCount();
+    return summary;
+}
+
+}  // namespace engine

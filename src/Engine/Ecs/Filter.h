@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Engine/Ecs/Fwd.h"
+
+#include <vector>
+
+namespace engine::ecs {
+
+// The entities that have every included and none of the excluded components, kept up to date by
+// the world on every add, removal and deletion. Made with World::Filter<T>()...End() and owned
+// by the world.
+//
+// While any enumeration of a filter runs, membership changes are queued and applied when the last
+// one ends: the running loop sees exactly the entities it started with (an entity that lost a
+// component on the way still comes up, so check Has), and the next loop sees the new membership.
+class Filter {
+public:
+    struct Sentinel {};
+
+    // Enumerates the filter's entities; locks the filter for as long as it lives.
+    class Iterator {
+    public:
+        Iterator(Iterator&& other) noexcept;
+        Iterator& operator=(Iterator&& other) noexcept;
+        Iterator(const Iterator&) = delete;
+        Iterator& operator=(const Iterator&) = delete;
+        ~Iterator();
+
+        int operator*() const { return *current_; }
+        Iterator& operator++() {
+            ++current_;
+            return *this;
+        }
+        bool operator==(Sentinel) const { return current_ == end_; }
+
+    private:
+        friend class Filter;
+        explicit Iterator(Filter& filter);
+
+        // The entity list does not change while the filter is locked, so plain pointers do.
+        Filter* filter_;
+        const int* current_;
+        const int* end_;
+    };
+
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
+
+    // Locks the filter until the returned iterator is destroyed (the end of a range-for, break and
+    // exceptions included).
+    Iterator begin();
+    Sentinel end() const { return {}; }
+
+    // Entities in the filter; changes queued by a running enumeration are counted once it ends.
+    int GetEntitiesCount() const { return static_cast<int>(entities_.size()); }
+
+private:
+    friend class World;
+    friend class IPool;
+
+    struct PendingChange {
+        int entity;
+        bool entered;
+    };
+
+    static constexpr int kAbsent = -1;
+
+    Filter(std::vector<IPool*> include, std::vector<IPool*> exclude, int capacity);
+
+    bool HasMask(const std::vector<int>& includeIds, const std::vector<int>& excludeIds) const;
+    // Whether the entity's components fit the mask, ignoring `ignored` among the excluded pools
+    // (for the state just before it was added or just after it is removed).
+    bool Matches(int entity, const IPool* ignored = nullptr) const;
+
+    void OnEntered(int entity);
+    void OnLeft(int entity);
+    void Insert(int entity);
+    void Erase(int entity);
+    void Unlock();
+
+    std::vector<IPool*> include_;
+    std::vector<IPool*> exclude_;
+    std::vector<int> entities_;
+    std::vector<int> indexOfEntity_;
+    std::vector<PendingChange> pending_;
+    int locks_ = 0;
+};
+
+}  // namespace engine::ecs

@@ -1,0 +1,169 @@
+#pragma once
+// The live world of scene objects: owns every object and scene, hands out instance ids, and
+// drives the components' life cycle for the frame loop (starts, fixed updates, updates, late
+// updates, and the removal of destroyed objects at the end of the frame).
+//
+// Trees can also be built detached: objects made with CreateDetached get no callbacks and are
+// in no scene until Attach puts them into the world. Templates stay detached; loaders build a
+// whole file detached so that a failure leaves nothing behind.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+
+namespace engine {
+
+class ComponentRegistry;
+class ReferenceMap;
+class Time;
+class Random;
+class Routines;
+
+/// The engine services components reach through their graph.
+struct SceneServices {
+    const ComponentRegistry& registry;
+    Time& time;
+    Random& random;
+    Routines& routines;
+};
+
+class SceneGraph {
+public:
+    explicit SceneGraph(SceneServices services);
+    ~SceneGraph();
+    SceneGraph(const SceneGraph&) = delete;
+    SceneGraph& operator=(const SceneGraph&) = delete;
+
+    const ComponentRegistry& registry() const { return services_.registry; }
+    Time& time() const { return services_.time; }
+    Random& random() const { return services_.random; }
+    Routines& routines() const { return services_.routines; }
+
+    // Scenes. There is always an active scene: the graph starts with an empty "Untitled" one.
+    Scene& CreateScene(std::string name, std::string path = {});
+    Scene& activeScene() const { return *activeScene_; }
+    void SetActiveScene(Scene& scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    /// The first loaded scene with this name or path, or null.
+    Scene* FindScene(std::string_view nameOrPath) const;
+    /// Destroys every root object of the scene; the scene itself goes at the end of the frame.
+    /// When it was the active one, the first other loaded scene becomes active.
+    void UnloadScene(Scene& scene);
+
+    // Objects.
+    /// A live object at the root of the active scene, or under `parent` (in its scene).
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    /// An object outside the world: no callbacks, no scene, until Attach.
+    GameObject& CreateDetached(std::string name);
+    /// Puts a detached tree into the world, at the root of `scene` or under `parent`: every
+    /// component of the tree is awoken (depth first, in order), then every component that is
+    /// active and enabled is enabled and queued for Start.
+    void Attach(GameObject& root, Scene& scene);
+    void Attach(GameObject& root, Transform& parent);
+    /// Frees a detached tree at once, without callbacks.
+    void DestroyDetached(GameObject& root);
+
+    /// A copy of `original` and its children with their components; references inside the copy
+    /// that pointed into the original tree point to the copy. The root's name gets " (Clone)".
+    /// The copy keeps the original's local values, under `parent` or at the root of the active
+    /// scene, and is live (attached) when this returns.
+    GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr);
+    /// The same copy, left detached (for building trees and pools).
+    GameObject& CloneDetached(const GameObject& original);
+
+    /// The object, its children and their components go at the end of the frame (OnDisable where
+    /// enabled, then OnDestroy). Until then they keep working. Asking twice is harmless.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    /// Number of attached objects alive (destroy requested included until removal).
+    int objectCount() const;
+    /// The first attached, active object with this name, or null.
+    GameObject* Find(std::string_view name) const;
+
+    // The frame loop's steps. An exception from a component's callback is logged with the
+    // object's name and the step goes on with the next component.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    void RemoveDestroyed();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    static std::vector<GameObject*>& RootsOf(Scene& scene) { return scene.roots_; }
+
+    // Creation and attachment (SceneGraph.cpp).
+    GameObject& NewObject(std::string name);
+    void AddComponentTo(GameObject& object, std::unique_ptr<Component> component);
+    // Brings a tree that is already linked into the live hierarchy to life: flags, live list,
+    // every Awake, then every OnEnable.
+    void AttachTree(GameObject& root);
+    void JoinLive(GameObject& object);
+    void AwakeTree(GameObject& object);
+    void CheckOwned(const GameObject& object) const;
+    // Throws std::invalid_argument unless the scene is this graph's and still loaded.
+    void CheckLoaded(const Scene& scene) const;
+
+    // Hierarchy and activation (SceneGraphHierarchy.cpp).
+    void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
+    void Unlink(GameObject& object);
+    static void LinkUnder(GameObject& object, Transform& parent);
+    static void SetTreeScene(GameObject& object, Scene* scene);
+    // Recomputes activeInHierarchy below `object` (all of it with `force`, else only where it
+    // changes) and returns whether anything changed.
+    static bool UpdateActiveFlags(GameObject& object, bool force);
+    void RefreshActiveInHierarchy(GameObject& object);
+    // The one place that decides OnEnable / OnDisable: compares the component's effective state
+    // with what it was last told.
+    void RefreshEnabled(Component& component);
+    void RefreshEnabledInTree(GameObject& object);
+
+    // Frame steps (SceneGraphFrame.cpp).
+    void Invoke(Component& component, void (Component::*callback)(), const char* step);
+    void RunPass(void (Component::*callback)(), const char* step);
+
+    // Removal (SceneGraphRemoval.cpp).
+    // One round of removal callbacks over everything asked for; true when any was sent.
+    bool NotifyRemovals();
+    bool NotifyRemoval(GameObject& root);
+    bool NotifyRemoval(Component& component);
+    void FreeRemoved();
+    void ReleaseComponent(Component& component);
+    void FreeDetachedTree(GameObject& object);
+    void CompactObjects();
+    void DropUnloadedScenes();
+
+    // Cloning (SceneGraphClone.cpp).
+    void CheckCloneable(const GameObject& original) const;
+    class CloneMap;
+    void CopyTree(const GameObject& original, GameObject& copy, CloneMap& map);
+    void RemapTree(GameObject& copy, const ReferenceMap& map);
+
+    SceneServices services_;
+    int nextInstanceId_ = 1;
+    int nextSceneHandle_ = 1;
+    std::uint64_t nextCreationOrder_ = 1;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> objects_;   // attached and detached
+    int attachedCount_ = 0;
+    std::vector<Component*> liveComponents_;              // creation order; nulls compacted
+    std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startingNow_;                 // RunStarts' batch; keeps capacity
+    std::vector<GameObject*> destroyedObjects_;
+    std::vector<Component*> destroyedComponents_;
+    bool sceneUnloadPending_ = false;
+    int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
+    bool starting_ = false;  // RunStarts running
+    bool removing_ = false;  // RemoveDestroyed running
+};
+
+}  // namespace engine

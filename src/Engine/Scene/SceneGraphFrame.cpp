@@ -1,0 +1,79 @@
+// The frame's component steps. Each pass walks the live list by index up to the length it had
+// when the pass began, so components made during the pass wait for the next one, and the list
+// is never reallocated under a running callback's feet.
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Engine/Scene/TypeName.h"
+
+namespace engine {
+
+namespace {
+
+void ReportFailure(const ComponentRegistry& registry, const Component& component, const char* step,
+                   const char* what) {
+    const ComponentType* type = registry.TypeOf(component);
+    LogError("{} of {} on '{}' failed: {}", step,
+             type ? type->name() : ReadableTypeName(typeid(component)),
+             component.gameObject().name(), what);
+}
+
+}  // namespace
+
+void SceneGraph::Invoke(Component& component, void (Component::*callback)(), const char* step) {
+    try {
+        (component.*callback)();
+    } catch (const std::exception& error) {
+        ReportFailure(services_.registry, component, step, error.what());
+    } catch (...) {
+        ReportFailure(services_.registry, component, step, "an exception of unknown type");
+    }
+}
+
+void SceneGraph::RunPass(void (Component::*callback)(), const char* step) {
+    ++stepDepth_;
+    const std::size_t count = liveComponents_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = liveComponents_[i];
+        if (component->started_ && component->enableSent_) {
+            Invoke(*component, callback, step);
+        }
+    }
+    --stepDepth_;
+}
+
+void SceneGraph::RunStarts() {
+    if (starting_) {
+        throw std::logic_error("RunStarts cannot run from inside a Start");
+    }
+    starting_ = true;
+    ++stepDepth_;
+    // Components enabled from here on queue into the emptied list and start next frame.
+    std::swap(pendingStarts_, startingNow_);
+    std::sort(startingNow_.begin(), startingNow_.end(), [](const Component* a, const Component* b) {
+        return a->creationOrder_ < b->creationOrder_;
+    });
+    for (Component* component : startingNow_) {
+        component->startQueued_ = false;
+        // Disabled since it was queued: it queues again when enabled.
+        if (component->started_ || !component->enableSent_) {
+            continue;
+        }
+        component->started_ = true;
+        Invoke(*component, &Component::Start, "Start");
+    }
+    startingNow_.clear();
+    --stepDepth_;
+    starting_ = false;
+}
+
+void SceneGraph::RunFixedUpdate() { RunPass(&Component::FixedUpdate, "FixedUpdate"); }
+void SceneGraph::RunUpdate() { RunPass(&Component::Update, "Update"); }
+void SceneGraph::RunLateUpdate() { RunPass(&Component::LateUpdate, "LateUpdate"); }
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+// Destruction: requests during the frame, removal at its end, detached trees, and teardown.
+//
+// Removal runs in two phases. First the callbacks, in rounds until one round sends nothing, so
+// that whatever the callbacks destroy (or add to a dying tree) goes in the same pass. Then the
+// freeing, which runs no user code: nothing is freed while a callback could still hold it.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routines.h"
+#include "Engine/Scene/SceneGraph.h"
+
+namespace engine {
+
+namespace {
+
+// Indexes, not iterators: the callbacks run from `visit` may add components or children.
+template <class Visit>
+void ForEachObjectInTree(GameObject& object, const Visit& visit) {
+    visit(object);
+    const std::vector<Transform*>& children = object.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        ForEachObjectInTree(children[i]->gameObject(), visit);
+    }
+}
+
+template <class Visit>
+void ForEachComponentInTree(GameObject& root, const Visit& visit) {
+    ForEachObjectInTree(root, [&](GameObject& object) {
+        const auto& components = object.components();
+        for (std::size_t i = 0; i < components.size(); ++i) {
+            visit(*components[i]);
+        }
+    });
+}
+
+// Rounds of teardown callbacks; objects still made after these go without callbacks.
+constexpr int kTeardownRounds = 4;
+
+}  // namespace
+
+SceneGraph::~SceneGraph() {
+    try {
+        for (int round = 0; round < kTeardownRounds && attachedCount_ > 0; ++round) {
+            for (const auto& scene : scenes_) {
+                for (GameObject* root : scene->roots_) {
+                    Destroy(*root);
+                }
+            }
+            RemoveDestroyed();
+        }
+    } catch (const std::exception& error) {
+        LogError("scene graph teardown: {}", error.what());
+    }
+    for (const auto& object : objects_) {
+        if (object->attached_) {
+            for (const auto& component : object->components_) {
+                services_.routines.StopAll(component.get());
+            }
+        }
+    }
+    objects_.clear();
+}
+
+void SceneGraph::Destroy(GameObject& object) {
+    CheckOwned(object);
+    if (!object.attached_) {
+        throw std::invalid_argument(
+            fmt::format("'{}' is detached: free it with DestroyDetached", object.name_));
+    }
+    if (object.destroyRequested_) {
+        return;
+    }
+    object.destroyRequested_ = true;
+    destroyedObjects_.push_back(&object);
+}
+
+void SceneGraph::Destroy(Component& component) {
+    if (!component.gameObject_) {
+        throw std::invalid_argument("cannot destroy a component that is on no object");
+    }
+    GameObject& owner = *component.gameObject_;
+    CheckOwned(owner);
+    if (!owner.attached_) {
+        throw std::invalid_argument(fmt::format(
+            "a component of the detached object '{}' cannot be destroyed", owner.name_));
+    }
+    if (component.destroyRequested_) {
+        return;
+    }
+    component.destroyRequested_ = true;
+    destroyedComponents_.push_back(&component);
+}
+
+void SceneGraph::RemoveDestroyed() {
+    if (stepDepth_ > 0 || removing_) {
+        throw std::logic_error("RemoveDestroyed runs between the frame's steps, not inside one");
+    }
+    if (destroyedObjects_.empty() && destroyedComponents_.empty() && !sceneUnloadPending_) {
+        return;
+    }
+    removing_ = true;
+    while (NotifyRemovals()) {
+    }
+    FreeRemoved();
+    DropUnloadedScenes();
+    removing_ = false;
+}
+
+bool SceneGraph::NotifyRemovals() {
+    bool notified = false;
+    // Scenes being unloaded lose every root, also those that arrived since.
+    for (std::size_t s = 0; s < scenes_.size(); ++s) {
+        Scene& scene = *scenes_[s];
+        if (!scene.loaded_) {
+            for (std::size_t i = 0; i < scene.roots_.size(); ++i) {
+                Destroy(*scene.roots_[i]);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < destroyedObjects_.size(); ++i) {
+        notified |= NotifyRemoval(*destroyedObjects_[i]);
+    }
+    for (std::size_t i = 0; i < destroyedComponents_.size(); ++i) {
+        notified |= NotifyRemoval(*destroyedComponents_[i]);
+    }
+    return notified;
+}
+
+bool SceneGraph::NotifyRemoval(GameObject& root) {
+    bool notified = false;
+    // Mark the whole tree first: from here on nothing in it can be enabled again.
+    ForEachObjectInTree(root, [&](GameObject& object) {
+        object.destroyRequested_ = true;
+        for (const auto& component : object.components_) {
+            if (!component->removing_) {
+                component->removing_ = true;
+                notified = true;
+            }
+        }
+    });
+    ForEachComponentInTree(root, [&](Component& component) {
+        if (component.enableSent_) {
+            component.enableSent_ = false;
+            notified = true;
+            Invoke(component, &Component::OnDisable, "OnDisable");
+        }
+    });
+    ForEachComponentInTree(root, [&](Component& component) {
+        if (component.removing_ && !component.destroyNotified_) {
+            component.destroyNotified_ = true;
+            notified = true;
+            Invoke(component, &Component::OnDestroy, "OnDestroy");
+        }
+    });
+    return notified;
+}
+
+bool SceneGraph::NotifyRemoval(Component& component) {
+    bool notified = !component.removing_;
+    component.removing_ = true;
+    if (component.enableSent_) {
+        component.enableSent_ = false;
+        notified = true;
+        Invoke(component, &Component::OnDisable, "OnDisable");
+    }
+    if (!component.destroyNotified_) {
+        component.destroyNotified_ = true;
+        notified = true;
+        Invoke(component, &Component::OnDestroy, "OnDestroy");
+    }
+    return notified;
+}
+
+void SceneGraph::FreeRemoved() {
+    // Every descendant of a destroyed object is destroyed too, so cutting the topmost ones off
+    // leaves the living hierarchy without a pointer into what goes.
+    for (const auto& object : objects_) {
+        if (object->destroyRequested_) {
+            const Transform* parent = object->transform_.parent_;
+            if (!parent || !parent->gameObject_->destroyRequested_) {
+                Unlink(*object);
+            }
+        }
+    }
+    for (Component* component : destroyedComponents_) {
+        GameObject& owner = *component->gameObject_;
+        if (owner.destroyRequested_) {
+            continue;  // goes with its object
+        }
+        ReleaseComponent(*component);
+        std::erase_if(owner.components_,
+                      [component](const auto& owned) { return owned.get() == component; });
+    }
+    for (auto& object : objects_) {
+        if (object->destroyRequested_) {
+            for (const auto& component : object->components_) {
+                ReleaseComponent(*component);
+            }
+            --attachedCount_;
+            object.reset();
+        }
+    }
+    CompactObjects();
+    std::size_t kept = 0;
+    for (Component* component : liveComponents_) {
+        if (component) {
+            component->liveIndex_ = kept;
+            liveComponents_[kept++] = component;
+        }
+    }
+    liveComponents_.resize(kept);
+    std::erase(pendingStarts_, nullptr);
+    destroyedObjects_.clear();
+    destroyedComponents_.clear();
+}
+
+void SceneGraph::ReleaseComponent(Component& component) {
+    services_.routines.StopAll(&component);
+    liveComponents_[component.liveIndex_] = nullptr;
+    if (component.startQueued_) {
+        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
+                     static_cast<Component*>(nullptr));
+    }
+}
+
+void SceneGraph::DropUnloadedScenes() {
+    if (!sceneUnloadPending_) {
+        return;
+    }
+    // Their roots were all destroyed and freed in this pass.
+    std::erase_if(scenes_, [](const auto& scene) { return !scene->loaded_; });
+    sceneUnloadPending_ = false;
+}
+
+void SceneGraph::DestroyDetached(GameObject& root) {
+    CheckOwned(root);
+    if (root.attached_) {
+        throw std::invalid_argument(
+            fmt::format("'{}' is in the world: destroy it with Destroy", root.name_));
+    }
+    Unlink(root);
+    FreeDetachedTree(root);
+    CompactObjects();
+}
+
+void SceneGraph::FreeDetachedTree(GameObject& object) {
+    for (Transform* child : object.transform_.children_) {
+        FreeDetachedTree(*child->gameObject_);
+    }
+    objects_[object.storageIndex_].reset();
+}
+
+void SceneGraph::CompactObjects() {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (objects_[i]) {
+            objects_[i]->storageIndex_ = kept;
+            if (kept != i) {
+                objects_[kept] = std::move(objects_[i]);
+            }
+            ++kept;
+        }
+    }
+    objects_.resize(kept);
+}
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#include "Engine/App/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routine.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+struct Recorder : Component {
+    void Start() override { journal->push_back("start"); }
+    void FixedUpdate() override { journal->push_back("fixed"); }
+    void Update() override { journal->push_back("update"); }
+    void LateUpdate() override { journal->push_back("late"); }
+    void OnDestroy() override { journal->push_back("destroy"); }
+};
+
+Routine RecordEachFrame() {
+    for (;;) {
+        journal->push_back("routine");
+        co_await NextFrame{};
+    }
+}
+
+class FrameLoopFixture : public ::testing::Test {
+protected:
+    FrameLoopFixture() : runtime({BEACH_TEST_DATA_DIR, 1}) {
+        journal = &entries;
+        SetTerminalLogEnabled(false);
+        runtime.registry.Register<Recorder>("Recorder");
+        for (auto stage : {FrameStage::BeforeFixedUpdate, FrameStage::AfterFixedUpdate,
+                           FrameStage::AfterUpdate, FrameStage::AfterLateUpdate}) {
+            runtime.loop.AddHook(stage, "hook", [this, stage] {
+                entries.push_back("hook" + std::to_string(static_cast<int>(stage)));
+            });
+        }
+    }
+    ~FrameLoopFixture() override {
+        SetTerminalLogEnabled(true);
+        journal = nullptr;
+    }
+
+    std::vector<std::string> entries;
+    Runtime runtime;
+};
+
+TEST_F(FrameLoopFixture, RunsTheStepsInFrameOrder) {
+    GameObject& object = runtime.graph.CreateObject("Recorder");
+    object.AddComponent<Recorder>();
+    runtime.routines.Start(RecordEachFrame());
+    entries.clear();
+
+    // 0.05 s holds two fixed steps of 0.02 s.
+    runtime.loop.RunFrame(0.05);
+    EXPECT_EQ(entries, (std::vector<std::string>{"start", "hook0", "fixed", "hook1", "hook0",
+                                                 "fixed", "hook1", "update", "hook2", "routine",
+                                                 "late", "hook3"}));
+
+    entries.clear();
+    runtime.graph.Destroy(object);
+    runtime.loop.RunFrame(0.005);  // with the 0.01 s left over: no fixed step yet
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{"update", "hook2", "routine", "late", "hook3", "destroy"}));
+    EXPECT_EQ(runtime.graph.objectCount(), 0);
+}
+
+TEST_F(FrameLoopFixture, AFailingHookIsLoggedAndTheFrameGoesOn) {
+    std::vector<std::string> errors;
+    const int listener = AddLogListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Error) errors.emplace_back(text);
+    });
+    runtime.loop.AddHook(FrameStage::AfterUpdate, "Broken", [] { throw std::runtime_error("no"); });
+    runtime.loop.RunFrame(0.01);
+    RemoveLogListener(listener);
+
+    EXPECT_EQ(errors, (std::vector<std::string>{"Broken: no"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"hook2", "hook3"}));
+}
+
+}  // namespace
+}  // namespace engine
