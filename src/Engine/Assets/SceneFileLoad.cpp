@@ -36,9 +36,7 @@ std::filesystem::path ResolveSceneFile(const AssetCatalog& catalog, std::string_
 Scene& ActivateScene(SceneGraph& graph, SceneFileReader& reader) {
     const std::vector<GameObject*> roots = reader.TakeRoots();
     Scene& scene = graph.CreateScene(reader.sceneName(), reader.file().generic_string());
-    for (GameObject* root : roots) {
-        graph.Attach(*root, scene);
-    }
+    graph.Attach(roots, scene);
     return scene;
 }
 

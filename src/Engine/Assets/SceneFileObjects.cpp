@@ -63,24 +63,27 @@ void SceneFileReader::BuildObject(const PendingObject& pending) {
 GameObject& SceneFileReader::CreateInstance(const nlohmann::json& entry, GameObject* parent) {
     const nlohmann::json& key = entry.at("template");
     // Until the copy exists, errors name the object by the name it is to get.
-    std::string path = parent ? ObjectPath(*parent) + "/" : std::string();
-    const auto name = entry.find("name");
-    if (name != entry.end() && name->is_string()) {
-        path += name->get_ref<const std::string&>();
-    } else if (key.is_string()) {
-        const auto& text = key.get_ref<const std::string&>();
-        path += text.substr(text.rfind('/') + 1);
-    } else {
-        path += "GameObject";
-    }
+    const auto pathToBe = [&] {
+        std::string path = parent ? ObjectPath(*parent) + "/" : std::string();
+        const auto name = entry.find("name");
+        if (name != entry.end() && name->is_string()) {
+            path += name->get_ref<const std::string&>();
+        } else if (key.is_string()) {
+            const auto& text = key.get_ref<const std::string&>();
+            path += text.substr(text.rfind('/') + 1);
+        } else {
+            path += "GameObject";
+        }
+        return path;
+    };
     if (!key.is_string() || key.get_ref<const std::string&>().empty()) {
-        Fail(ErrorSite(path).Field("template"), ExpectedGot("a template key", key));
+        Fail(ErrorSite(pathToBe()).Field("template"), ExpectedGot("a template key", key));
     }
     const GameObject* original = nullptr;
     try {
         original = &services_.templates.Get(key.get_ref<const std::string&>());
     } catch (const TemplateKeyError& e) {
-        Fail(ErrorSite(path), e.what());
+        Fail(ErrorSite(pathToBe()), e.what());
     }
     GameObject& copy = services_.graph.CloneDetached(*original);
     Link(copy, parent);
@@ -225,18 +228,16 @@ void SceneFileReader::BuildComponents(GameObject& object, const nlohmann::json& 
         }
         if (const auto enabled = entry.find("enabled"); enabled != entry.end()) {
             if (!enabled->is_boolean()) {
-                Fail(ErrorSite(object).Component(name).Field("enabled"),
-                     ExpectedGot("a boolean", *enabled));
+                Fail(site.Field("enabled"), ExpectedGot("a boolean", *enabled));
             }
             component->SetEnabled(enabled->get<bool>());
         }
         if (const auto id = entry.find("id"); id != entry.end()) {
-            AddId(*id, ErrorSite(object).Component(name).Field("id"), object, component);
+            AddId(*id, site.Field("id"), object, component);
         }
         if (const auto fields = entry.find("fields"); fields != entry.end()) {
             if (!fields->is_object()) {
-                Fail(ErrorSite(object).Component(name).Field("fields"),
-                     ExpectedGot("an object", *fields));
+                Fail(site.Field("fields"), ExpectedGot("an object", *fields));
             }
             pendingFields_.push_back({component, type, &*fields});
         }

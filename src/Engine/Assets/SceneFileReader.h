@@ -13,6 +13,7 @@
 
 #include "Engine/Assets/LocalIds.h"
 #include "Engine/Assets/SceneFileErrors.h"
+#include "Engine/Assets/SceneFileServices.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,20 +24,8 @@
 
 namespace engine {
 
-class AssetCatalog;
 class ComponentType;
 class GameObject;
-class Layers;
-class SceneGraph;
-class Templates;
-
-/// What reading a scene file needs.
-struct SceneFileServices {
-    SceneGraph& graph;
-    const AssetCatalog& catalog;
-    const Layers& layers;
-    Templates& templates;
-};
 
 class SceneFileReader {
 public:

@@ -1,6 +1,7 @@
 #include "Engine/Assets/SceneManager.h"
 
 #include "Engine/Assets/SceneFileLoad.h"
+#include "Engine/Assets/SceneFileReader.h"
 #include "Engine/Assets/SceneUnload.h"
 #include "Engine/Core/Log.h"
 

@@ -6,7 +6,7 @@
 // A failed load logs one error line, leaves no object behind and calls its completion callback;
 // the game goes on.
 
-#include "Engine/Assets/SceneFileReader.h"
+#include "Engine/Assets/SceneFileServices.h"
 #include "Engine/Assets/SceneLoadOperation.h"
 
 #include <memory>

@@ -1,13 +1,15 @@
 #include "Engine/Scene/Component.h"
 
-#include <stdexcept>
-
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneGraph.h"
 
+#include <stdexcept>
+
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -31,8 +33,14 @@ SceneGraph& Component::graph() const {
     return gameObject_->graph();
 }
 
-Time& Component::time() const { return graph().time(); }
-Random& Component::random() const { return graph().random(); }
-Routines& Component::routines() const { return graph().routines(); }
+Time& Component::time() const {
+    return graph().time();
+}
+Random& Component::random() const {
+    return graph().random();
+}
+Routines& Component::routines() const {
+    return graph().routines();
+}
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "Engine/Scene/ComponentRegistry.h"
 
-#include <fmt/format.h>
-
 #include "Engine/Scene/TypeName.h"
+
+#include <fmt/format.h>
 
 namespace engine {
 
@@ -27,8 +27,8 @@ ComponentType& ComponentRegistry::Add(std::string name, std::type_index type) {
             fmt::format("component type {} registered without a name", ReadableTypeName(type)));
     }
     if (const ComponentType* existing = Find(name)) {
-        throw std::logic_error(fmt::format("component type name '{}' is already taken by {}",
-                                           name, ReadableTypeName(existing->type())));
+        throw std::logic_error(fmt::format("component type name '{}' is already taken by {}", name,
+                                           ReadableTypeName(existing->type())));
     }
     if (const ComponentType* existing = Find(type)) {
         throw std::logic_error(fmt::format("component type {} is already registered as '{}'",

@@ -2,10 +2,10 @@
 // Moves and spins its object at a constant rate: a demo component for the sample scene and a
 // simple way to animate props without code.
 
-#include <glm/vec3.hpp>
-
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
+
+#include <glm/vec3.hpp>
 
 namespace engine {
 

@@ -1,17 +1,16 @@
 // The plain field codecs and the JSON helpers of the templated ones (see FieldCodecs.inl).
 
-#include <fmt/format.h>
+#include "Engine/Math/Rotation.h"
+#include "Engine/Scene/FieldCodec.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/TypeName.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <optional>
 #include <string_view>
-
-#include "Engine/Math/Rotation.h"
-#include "Engine/Scene/FieldCodec.h"
-#include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/TypeName.h"
 
 namespace engine {
 
@@ -141,7 +140,9 @@ std::size_t ReadArraySize(const json& value) {
     return value.size();
 }
 
-const json& ArrayElement(const json& value, std::size_t index) { return value.at(index); }
+const json& ArrayElement(const json& value, std::size_t index) {
+    return value.at(index);
+}
 
 void ThrowAtIndex(std::size_t index, const FieldError& error) {
     const std::string_view inner = error.what();
@@ -172,8 +173,7 @@ Component* ReadComponentReference(const json& value, ReferenceResolver& refs,
         }
     }
     throw FieldError(fmt::format("expected a {} reference, object '{}' has no {}",
-                                 ReadableTypeName(memberType), *id,
-                                 ReadableTypeName(memberType)));
+                                 ReadableTypeName(memberType), *id, ReadableTypeName(memberType)));
 }
 
 }  // namespace detail

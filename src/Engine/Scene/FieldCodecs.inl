@@ -6,13 +6,7 @@
 // Every codec has Read (throws FieldError and leaves the member as it was), Remap, and
 // kHoldsReferences, which lets containers skip re-pointing plain values.
 
-#include <cstddef>
-#include <limits>
-#include <string>
-#include <type_traits>
-#include <typeindex>
-#include <utility>
-#include <vector>
+#include "Engine/Scene/Component.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -20,7 +14,13 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
-#include "Engine/Scene/Component.h"
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -96,10 +96,12 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> : PlainFieldCodec {
     static void Read(E& value, const nlohmann::json& json, ReferenceResolver&) {
         using Underlying = std::underlying_type_t<E>;
         using Limits = std::numeric_limits<Underlying>;
-        constexpr long long max = std::cmp_greater(Limits::max(), std::numeric_limits<long long>::max())
-                                      ? std::numeric_limits<long long>::max()
-                                      : static_cast<long long>(Limits::max());
-        value = static_cast<E>(detail::ReadInteger(json, static_cast<long long>(Limits::min()), max));
+        constexpr long long max =
+            std::cmp_greater(Limits::max(), std::numeric_limits<long long>::max())
+                ? std::numeric_limits<long long>::max()
+                : static_cast<long long>(Limits::max());
+        value =
+            static_cast<E>(detail::ReadInteger(json, static_cast<long long>(Limits::min()), max));
     }
 };
 

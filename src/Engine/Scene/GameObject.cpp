@@ -1,11 +1,11 @@
 #include "Engine/Scene/GameObject.h"
 
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
-
-#include "Engine/Scene/ComponentRegistry.h"
-#include "Engine/Scene/SceneGraph.h"
 
 namespace engine {
 

@@ -99,7 +99,9 @@ GameObject& SceneGraph::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-GameObject& SceneGraph::CreateDetached(std::string name) { return NewObject(std::move(name)); }
+GameObject& SceneGraph::CreateDetached(std::string name) {
+    return NewObject(std::move(name));
+}
 
 GameObject& SceneGraph::NewObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
@@ -129,16 +131,29 @@ void SceneGraph::AddComponentTo(GameObject& object, std::unique_ptr<Component> c
 }
 
 void SceneGraph::Attach(GameObject& root, Scene& scene) {
-    CheckOwned(root);
+    GameObject* roots[] = {&root};
+    Attach(roots, scene);
+}
+
+void SceneGraph::Attach(std::span<GameObject* const> roots, Scene& scene) {
     CheckLoaded(scene);
-    if (root.attached_) {
-        throw std::invalid_argument(fmt::format("'{}' is already in the world", root.name_));
+    for (GameObject* root : roots) {
+        CheckOwned(*root);
+        if (root->attached_) {
+            throw std::invalid_argument(fmt::format("'{}' is already in the world", root->name_));
+        }
     }
-    Unlink(root);
-    scene.roots_.push_back(&root);
-    SetTreeScene(root, &scene);
-    root.transform_.MarkWorldDirty();
-    AttachTree(root);
+    for (GameObject* root : roots) {
+        Unlink(*root);
+        scene.roots_.push_back(root);
+        SetTreeScene(*root, &scene);
+        root->transform_.MarkWorldDirty();
+        JoinLive(*root);
+        UpdateActiveFlags(*root, true);
+    }
+    // Every tree is in place before the first Awake, so an Awake may look at any of them.
+    for (GameObject* root : roots) AwakeTree(*root);
+    for (GameObject* root : roots) RefreshEnabledInTree(*root);
 }
 
 void SceneGraph::Attach(GameObject& root, Transform& parent) {
@@ -199,7 +214,9 @@ void SceneGraph::CheckOwned(const GameObject& object) const {
     }
 }
 
-int SceneGraph::objectCount() const { return attachedCount_; }
+int SceneGraph::objectCount() const {
+    return attachedCount_;
+}
 
 GameObject* SceneGraph::Find(std::string_view name) const {
     for (const auto& object : objects_) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ public:
     /// active and enabled is enabled and queued for Start.
     void Attach(GameObject& root, Scene& scene);
     void Attach(GameObject& root, Transform& parent);
+    /// Attaches several detached trees to `scene` as one: every tree joins the world before the
+    /// first Awake runs.
+    void Attach(std::span<GameObject* const> roots, Scene& scene);
     /// Frees a detached tree at once, without callbacks.
     void DestroyDetached(GameObject& root);
 

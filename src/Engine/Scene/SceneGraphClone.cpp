@@ -1,14 +1,14 @@
 // Copies of trees: every object and component is copied, then the copied components' reference
 // fields are re-pointed from the original tree to the copy.
 
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Engine/Scene/TypeName.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
 #include <unordered_map>
-
-#include "Engine/Scene/ComponentRegistry.h"
-#include "Engine/Scene/SceneGraph.h"
-#include "Engine/Scene/TypeName.h"
 
 namespace engine {
 
@@ -69,9 +69,9 @@ GameObject& SceneGraph::CloneDetached(const GameObject& original) {
 void SceneGraph::CheckCloneable(const GameObject& original) const {
     for (const auto& component : original.components_) {
         if (!services_.registry.TypeOf(*component)) {
-            throw std::logic_error(fmt::format(
-                "cannot clone '{}': its component type {} is not registered", original.name_,
-                ReadableTypeName(typeid(*component))));
+            throw std::logic_error(
+                fmt::format("cannot clone '{}': its component type {} is not registered",
+                            original.name_, ReadableTypeName(typeid(*component))));
         }
     }
     for (const Transform* child : original.transform_.children_) {

@@ -2,14 +2,14 @@
 // when the pass began, so components made during the pass wait for the next one, and the list
 // is never reallocated under a running callback's feet.
 
-#include <algorithm>
-#include <exception>
-#include <stdexcept>
-
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Scene/TypeName.h"
+
+#include <algorithm>
+#include <exception>
+#include <stdexcept>
 
 namespace engine {
 
@@ -72,8 +72,14 @@ void SceneGraph::RunStarts() {
     starting_ = false;
 }
 
-void SceneGraph::RunFixedUpdate() { RunPass(&Component::FixedUpdate, "FixedUpdate"); }
-void SceneGraph::RunUpdate() { RunPass(&Component::Update, "Update"); }
-void SceneGraph::RunLateUpdate() { RunPass(&Component::LateUpdate, "LateUpdate"); }
+void SceneGraph::RunFixedUpdate() {
+    RunPass(&Component::FixedUpdate, "FixedUpdate");
+}
+void SceneGraph::RunUpdate() {
+    RunPass(&Component::Update, "Update");
+}
+void SceneGraph::RunLateUpdate() {
+    RunPass(&Component::LateUpdate, "LateUpdate");
+}
 
 }  // namespace engine

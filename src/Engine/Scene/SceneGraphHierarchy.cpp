@@ -1,10 +1,10 @@
 // Parents, scenes of subtrees, and the activation state that follows from them.
 
+#include "Engine/Scene/SceneGraph.h"
+
 #include <fmt/format.h>
 
 #include <stdexcept>
-
-#include "Engine/Scene/SceneGraph.h"
 
 namespace engine {
 
@@ -17,9 +17,9 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, bool worldPositio
         const GameObject& parentObject = *parent->gameObject_;
         CheckOwned(parentObject);
         if (parent->IsChildOf(child)) {
-            throw std::invalid_argument(fmt::format(
-                "cannot parent '{}' under itself or its descendant '{}'", object.name_,
-                parentObject.name_));
+            throw std::invalid_argument(
+                fmt::format("cannot parent '{}' under itself or its descendant '{}'", object.name_,
+                            parentObject.name_));
         }
         if (object.attached_ && !parentObject.attached_) {
             throw std::invalid_argument(

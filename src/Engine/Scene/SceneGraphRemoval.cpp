@@ -4,14 +4,14 @@
 // that whatever the callbacks destroy (or add to a dying tree) goes in the same pass. Then the
 // freeing, which runs no user code: nothing is freed while a callback could still hold it.
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routines.h"
+#include "Engine/Scene/SceneGraph.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Routines.h"
-#include "Engine/Scene/SceneGraph.h"
 
 namespace engine {
 

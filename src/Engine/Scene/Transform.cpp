@@ -1,11 +1,11 @@
 #include "Engine/Scene/Transform.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneGraph.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -15,7 +15,9 @@ namespace {
 // instead of to infinity.
 constexpr float kTinyScale = 1e-8f;
 
-float SafeInverse(float scale) { return std::abs(scale) > kTinyScale ? 1.0f / scale : 0.0f; }
+float SafeInverse(float scale) {
+    return std::abs(scale) > kTinyScale ? 1.0f / scale : 0.0f;
+}
 
 glm::mat4 TranslationRotationScale(const glm::vec3& position, const glm::quat& rotation,
                                    const glm::vec3& scale) {
@@ -136,7 +138,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 // Local values.
 
-glm::vec3 Transform::localEulerAngles() const { return EulerDegreesFromQuat(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return EulerDegreesFromQuat(localRotation_);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
@@ -177,7 +181,9 @@ glm::vec3 Transform::lossyScale() const {
     return {scaled[0][0], scaled[1][1], scaled[2][2]};
 }
 
-glm::vec3 Transform::eulerAngles() const { return EulerDegreesFromQuat(rotation()); }
+glm::vec3 Transform::eulerAngles() const {
+    return EulerDegreesFromQuat(rotation());
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
@@ -199,9 +205,15 @@ void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::qua
     SetRotation(rotation);
 }
 
-glm::vec3 Transform::forward() const { return rotation() * kForward; }
-glm::vec3 Transform::right() const { return rotation() * kRight; }
-glm::vec3 Transform::up() const { return rotation() * kUp; }
+glm::vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+glm::vec3 Transform::right() const {
+    return rotation() * kRight;
+}
+glm::vec3 Transform::up() const {
+    return rotation() * kUp;
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     const glm::vec3 direction = target - position();

@@ -21,7 +21,6 @@ constexpr std::size_t kIndexCap = 1'000'000;
 
 std::string GNNumberFormat::Composite(std::string_view format, std::span<const GNFormatArg> args) {
     std::string out;
-    out.reserve(format.size() + 16);
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];

@@ -37,7 +37,8 @@ TEST(MathRotation, EulerAnglesTurnTheAxesTheEngineWay) {
         {{0, 90, 90}, {1, 0, 0}, {0, 0, 1}},
     };
     for (const EulerCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z);
+        SCOPED_TRACE(testing::Message()
+                     << c.degrees.x << ", " << c.degrees.y << ", " << c.degrees.z);
         const glm::quat q = QuatFromEulerDegrees(c.degrees);
         ExpectNear(q * kForward, c.forward);
         ExpectNear(q * kUp, c.up);
@@ -97,10 +98,8 @@ TEST(MathRotation, FromToRotationTurnsOneDirectionIntoTheOther) {
         glm::vec3 from;
         glm::vec3 to;
     } cases[] = {
-        {{0, 0, 1}, {1, 0, 0}},
-        {{0, 0, 2}, {0, 3, 0}},
-        {{1, 1, 0}, {1, 1, 0}},
-        {{0, 0, 1}, {0, 0, -1}},  // opposite: half a turn
+        {{0, 0, 1}, {1, 0, 0}},  {{0, 0, 2}, {0, 3, 0}},
+        {{1, 1, 0}, {1, 1, 0}},  {{0, 0, 1}, {0, 0, -1}},  // opposite: half a turn
         {{1, 0, 0}, {-1, 0, 0}},
     };
     for (const auto& c : cases) {

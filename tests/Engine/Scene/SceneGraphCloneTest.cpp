@@ -1,10 +1,10 @@
 // Copies of trees and the re-pointing of their references.
 
+#include "SceneGraphFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {

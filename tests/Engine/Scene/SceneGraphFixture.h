@@ -3,6 +3,13 @@
 // frame loop runs it, a quiet log that keeps the errors, and Probe, a component that writes every
 // callback it gets into one shared log.
 
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Routines.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,13 +17,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Routines.h"
-#include "Engine/Core/Time.h"
-#include "Engine/Scene/ComponentRegistry.h"
-#include "Engine/Scene/SceneGraph.h"
 
 namespace engine::scene_test {
 

@@ -1,12 +1,12 @@
 // The components' life cycle through the frame: awake, enable, start, the updates, and errors
 // thrown from any of them.
 
+#include "SceneGraphFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <stdexcept>
-
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {
@@ -97,7 +97,8 @@ TEST_F(SceneGraphFrame, ComponentEnabledDuringStartsWaitsForTheNextFrame) {
 }
 
 TEST_F(SceneGraphFrame, ComponentMadeDuringAnUpdateIsNotUpdatedInThatPass) {
-    ProbedObject("Spawner").GetComponent<Probe>()->hook = [&](Probe& self, std::string_view callback) {
+    ProbedObject("Spawner").GetComponent<Probe>()->hook = [&](Probe& self,
+                                                              std::string_view callback) {
         if (callback == "Update" && graph.Find("Spawned") == nullptr) {
             self.graph().CreateObject("Spawned").AddComponent<Probe>();
         }
@@ -161,8 +162,8 @@ TEST_F(SceneGraphFrame, AThrowingCallbackIsLoggedAndTheStepGoesOn) {
         const Lines lines = TakeLog();
         for (const char* callback : callbacks) {
             if (std::string_view(callback) != "Awake" && std::string_view(callback) != "OnEnable") {
-                EXPECT_EQ(Only(lines, callback), (Lines{"Bad:" + std::string(callback),
-                                                        "Good:" + std::string(callback)}));
+                EXPECT_EQ(Only(lines, callback),
+                          (Lines{"Bad:" + std::string(callback), "Good:" + std::string(callback)}));
             }
         }
     }

@@ -1,10 +1,10 @@
 // Activation through the hierarchy: SetActive cascades and re-parenting.
 
+#include "SceneGraphFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {

@@ -1,10 +1,10 @@
 // Deferred destruction, removal at the end of the frame, and teardown.
 
+#include "SceneGraphFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {
@@ -20,8 +20,11 @@ Routine Forever() {
 TEST_F(SceneGraphRemoval, DestroyedObjectKeepsWorkingUntilTheEndOfTheFrame) {
     GameObject& victim = graph.CreateDetached("Victim");
     victim.AddComponent<Probe>();
-    ProbedObject("Killer").GetComponent<Probe>()->hook = [&](Probe& self, std::string_view callback) {
-        if (callback == "Update") {
+    bool killed = false;
+    ProbedObject("Killer").GetComponent<Probe>()->hook = [&](Probe& self,
+                                                             std::string_view callback) {
+        if (callback == "Update" && !killed) {
+            killed = true;
             self.graph().Destroy(victim);
             self.graph().Destroy(victim);  // asking twice is harmless
         }
@@ -49,6 +52,7 @@ TEST_F(SceneGraphRemoval, ChildrenGoWithTheirParentDisabledBeforeDestroyed) {
     TakeLog();
 
     graph.Destroy(child);
+    graph.Destroy(sleeper);  // asked for on its own too: still one set of callbacks
     graph.RemoveDestroyed();
     EXPECT_EQ(TakeLog(), (Lines{"Child:OnDisable", "Child:OnDestroy", "Sleeper:OnDestroy"}));
     EXPECT_EQ(parent.transform().childCount(), 0);
@@ -130,9 +134,9 @@ TEST_F(SceneGraphRemoval, TeardownDisablesAndDestroysEverything) {
     TakeLog();
 
     owned.reset();
-    EXPECT_EQ(TakeLog(), (Lines{"Root:OnDisable", "Child:OnDisable", "Root:OnDestroy",
-                                "Child:OnDestroy", "Off:OnDisable", "Off:OnDestroy",
-                                "Off/off:OnDestroy"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"Root:OnDisable", "Child:OnDisable", "Root:OnDestroy", "Child:OnDestroy",
+                     "Off:OnDisable", "Off:OnDestroy", "Off/off:OnDestroy"}));
 }
 
 }  // namespace

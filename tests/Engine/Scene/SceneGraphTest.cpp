@@ -1,12 +1,11 @@
 // Scenes, object creation, attachment and look-ups.
 
 #include "Engine/Scene/SceneGraph.h"
+#include "SceneGraphFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {
@@ -43,8 +42,8 @@ TEST_F(SceneGraphScenes, UnloadingDestroysTheRootsAndDropsTheSceneAtTheEndOfTheF
     EXPECT_EQ(graph.objectCount(), 2);
 
     graph.RemoveDestroyed();
-    EXPECT_EQ(TakeLog(), (Lines{"Root:OnDisable", "Child:OnDisable", "Root:OnDestroy",
-                                "Child:OnDestroy"}));
+    EXPECT_EQ(TakeLog(),
+              (Lines{"Root:OnDisable", "Child:OnDisable", "Root:OnDestroy", "Child:OnDestroy"}));
     EXPECT_EQ(graph.objectCount(), 0);
     EXPECT_EQ(graph.scenes().size(), 1u);
 }
@@ -100,6 +99,24 @@ TEST_F(SceneGraphScenes, AttachUnderAParentJoinsItsScene) {
     EXPECT_TRUE(leaf.attached());
     EXPECT_EQ(tree.transform().localPosition(), glm::vec3(1, 0, 0));
     EXPECT_EQ(leaf.transform().position(), glm::vec3(1, 2, 0));
+}
+
+TEST_F(SceneGraphScenes, AttachingSeveralRootsAwakesNoneBeforeAllAreInTheWorld) {
+    Scene& level = graph.CreateScene("Level");
+    GameObject& first = graph.CreateDetached("First");
+    GameObject& second = graph.CreateDetached("Second");
+    bool secondWasAttached = false;
+    first.AddComponent<Probe>().hook = [&](Probe&, std::string_view callback) {
+        if (callback == "Awake") secondWasAttached = second.attached();
+    };
+    second.AddComponent<Probe>();
+
+    GameObject* roots[] = {&first, &second};
+    graph.Attach(roots, level);
+    EXPECT_TRUE(secondWasAttached);
+    EXPECT_EQ(CallbackLog(),
+              (Lines{"First:Awake", "Second:Awake", "First:OnEnable", "Second:OnEnable"}));
+    EXPECT_EQ(level.rootObjects(), (std::vector<GameObject*>{&first, &second}));
 }
 
 TEST_F(SceneGraphScenes, DestroyDetachedFreesATreeWithoutCallbacks) {

@@ -1,12 +1,11 @@
+#include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
+#include "SceneGraphFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
-
-#include "Engine/Math/Rotation.h"
-#include "SceneGraphFixture.h"
 
 namespace engine::scene_test {
 namespace {
@@ -39,7 +38,7 @@ TEST_F(SceneTransform, DirectionsFollowTheWorldRotation) {
         glm::vec3 right;
         glm::vec3 up;
     } cases[] = {
-        {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},   // the parent's quarter turn alone
+        {{0, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},    // the parent's quarter turn alone
         {{0, 90, 0}, {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},  // half a turn in all
         {{90, 0, 0}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}},  // pitched down under the parent
     };
@@ -118,7 +117,7 @@ TEST_F(SceneTransform, WorldSettersWorkThroughTheParent) {
     child.SetEulerAngles({0, 90, 0});
     ExpectNear(child.localEulerAngles(), {0, 0, 0});
     child.SetPositionAndRotation({12, 0, 0}, QuatFromEulerDegrees({0, 0, 0}));
-    ExpectNear(child.localPosition(), {0, 0, 1});
+    ExpectNear(child.localPosition(), {0, 0, 4});  // the parent halves its z
     ExpectNear(child.forward(), {0, 0, 1});
 }
 
