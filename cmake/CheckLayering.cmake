@@ -1,6 +1,7 @@
 # Fails when a layer includes a header of a layer above it: Engine < Gannet < Client.
 set(failures "")
-foreach(rule "Engine;Gannet|Client" "Gannet;Client")
+# The framework never includes its generated tables: the generator links it.
+foreach(rule "Engine;Gannet|Client" "Gannet;Client|Gannet/Generated")
   list(GET rule 0 layer)
   list(GET rule 1 forbidden)
   file(GLOB_RECURSE files ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)

@@ -1,13 +1,21 @@
-# Runs COMMAND (a ;-list) and passes when it exits with EXIT_CODE and prints one line on stderr
-# matching PATTERN.
+# Runs COMMAND (a ;-list) and passes when it exits with EXIT_CODE and reports exactly one error
+# line on stderr (a "beach: ..." line or an "[error]" log line) matching PATTERN. Other log
+# lines (the debug log of a development build) may come with it.
 execute_process(COMMAND ${COMMAND} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL EXIT_CODE)
   message(FATAL_ERROR "exit code ${code}, expected ${EXIT_CODE}\nstdout: ${out}\nstderr: ${err}")
 endif()
-string(STRIP "${err}" err)
-if(err MATCHES "\n")
-  message(FATAL_ERROR "expected one line on stderr, got:\n${err}")
+string(REPLACE "\n" ";" lines "${err}")
+set(errors "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^beach: " OR line MATCHES "\\[error\\]")
+    list(APPEND errors "${line}")
+  endif()
+endforeach()
+list(LENGTH errors count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "expected one error line on stderr, got ${count}:\n${err}")
 endif()
-if(NOT err MATCHES "${PATTERN}")
-  message(FATAL_ERROR "stderr does not match '${PATTERN}':\n${err}")
+if(NOT errors MATCHES "${PATTERN}")
+  message(FATAL_ERROR "the error line does not match '${PATTERN}':\n${errors}")
 endif()

@@ -1,9 +1,10 @@
 #include "Options.h"
 
-#include <cmath>
-#include <regex>
-
 #include "Engine/App/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <tuple>
 
 namespace beach {
 
@@ -15,14 +16,35 @@ engine::CommandLine Declare() {
     engine::CommandLine line;
     line.Flag("--help", "print this help and exit")
         .Flag("--headless", "run without a window, frames back to back at 1/60 s each")
-        .Value("--scene", "PATH", "the scene to load: an asset key (scenes/Sample) or a file")
+        .Value("--scene", "PATH", "the scene to load: an asset key or a file (default scenes/Main)")
         .Value("--frames", "N", "stop after N frames (headless: 600 unless given)")
         .Value("--seconds", "S", "stop after S simulated seconds (60 frames a second)")
         .Value("--seed", "N", "seed of the random numbers (default 1)")
         .Value("--window", "WxH", "window size, or the virtual screen when headless (1280x720)")
         .Value("--assets", "DIR", "the assets folder (default: the one built with the game)")
-        .Flag("--debug", "print the debug log");
+        .Value("--remote-config", "FILE",
+               "a JSON object file standing in for the remote configuration")
+        .Flag("--debug", "print the debug log, also in a release build");
     return line;
+}
+
+// "1280x720": two whole numbers from 16 to 16384.
+std::pair<int, int> ParseWindowSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    const char* end = text.data() + text.size();
+    auto [afterWidth, widthError] = std::from_chars(text.data(), end, width);
+    bool valid = widthError == std::errc() && afterWidth != end && *afterWidth == 'x';
+    if (valid) {
+        auto [afterHeight, heightError] = std::from_chars(afterWidth + 1, end, height);
+        valid = heightError == std::errc() && afterHeight == end;
+    }
+    if (!valid || width < 16 || height < 16 || width > 16384 || height > 16384) {
+        throw engine::CommandLineError(
+            "--window: expected WIDTHxHEIGHT from 16x16 to 16384x16384, such as 1280x720, got '" +
+            text + "'");
+    }
+    return {width, height};
 }
 
 }  // namespace
@@ -37,7 +59,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.headless = line.Has("--headless");
     options.debug = line.Has("--debug");
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
-    options.scene = line.Get("--scene").value_or("scenes/Sample");
+    options.scene = line.Get("--scene").value_or("scenes/Main");
+    options.remoteConfig = line.Get("--remote-config").value_or("");
     options.seed = static_cast<std::uint32_t>(line.GetInt("--seed", 1, 0, 4294967295LL));
     if (line.Has("--frames") && line.Has("--seconds")) {
         throw engine::CommandLineError("--frames and --seconds cannot be given together");
@@ -48,13 +71,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
             std::ceil(line.GetNumber("--seconds", 0, 1.0 / kFrameRate, 1e7) * kFrameRate - 1e-9));
     }
     if (auto window = line.Get("--window")) {
-        std::smatch match;
-        if (!std::regex_match(*window, match, std::regex(R"(([1-9]\d{1,4})x([1-9]\d{1,4}))"))) {
-            throw engine::CommandLineError("--window: expected WIDTHxHEIGHT such as 1280x720, got '" +
-                                           *window + "'");
-        }
-        options.windowWidth = std::stoi(match[1]);
-        options.windowHeight = std::stoi(match[2]);
+        std::tie(options.windowWidth, options.windowHeight) = ParseWindowSize(*window);
     }
     return options;
 }

@@ -14,7 +14,8 @@ struct Options {
     bool debug = false;
     std::string assets;
     std::string scene;
-    std::int64_t frames = 0;  // 0: the driver's default
+    std::string remoteConfig;  // empty: no remote configuration file
+    std::int64_t frames = 0;   // 0: the driver's default
     std::uint32_t seed = 1;
     int windowWidth = 1280;
     int windowHeight = 720;

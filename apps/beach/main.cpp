@@ -1,31 +1,39 @@
 // The game's executable: reads the command line, builds the engine runtime, loads the scene
 // and hands it to a driver.
 
-#include <cstdio>
-#include <exception>
-
-#include <fmt/format.h>
-
+#include "Client/RegisterGameComponents.h"
 #include "Engine/App/CommandLine.h"
 #include "Engine/App/HeadlessDriver.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Scene/RegisterSceneComponents.h"
+#include "Engine/Services/RemoteConfig.h"
 #include "Options.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <exception>
 
 namespace {
 
 int RunHeadless(const beach::Options& options) {
-    engine::Runtime runtime({options.assets, options.seed});
-    engine::RegisterSceneComponents(runtime.registry);
+    engine::RuntimeSettings settings;
+    settings.assetsRoot = options.assets;
+    settings.seed = options.seed;
+    settings.remoteConfigFile = options.remoteConfig;
+    settings.debugRequested = options.debug;
+    engine::Runtime runtime(settings);
+    Client::RegisterGameComponents(runtime.registry);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
 
     engine::HeadlessDriver driver(runtime);
     const engine::HeadlessSummary summary = driver.Run(options.frames > 0 ? options.frames : 600);
+    if (runtime.exitCode() != 0) {
+        return runtime.exitCode();
+    }
     fmt::print("beach: {} frames, {:.3f} s simulated, {:.3f} s wall, {} objects alive\n",
-               summary.frames, summary.simulatedSeconds, summary.wallSeconds,
-               summary.objectsAlive);
+               summary.frames, summary.simulatedSeconds, summary.wallSeconds, summary.objectsAlive);
     return 0;
 }
 
@@ -52,6 +60,9 @@ int main(int argc, char** argv) {
     try {
         return RunHeadless(options);
     } catch (const engine::AssetError& error) {
+        fmt::print(stderr, "beach: {}\n", error.what());
+        return 1;
+    } catch (const engine::RemoteConfigError& error) {
         fmt::print(stderr, "beach: {}\n", error.what());
         return 1;
     } catch (const std::exception& error) {

@@ -1,10 +1,10 @@
 #include "Engine/App/CommandLine.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -12,7 +12,9 @@ namespace {
 
 const std::vector<std::string> kNoValues;
 
-std::string Range(double min, double max) { return fmt::format("from {} to {}", min, max); }
+std::string Range(double min, double max) {
+    return fmt::format("from {} to {}", min, max);
+}
 
 }  // namespace
 
@@ -69,7 +71,8 @@ bool CommandLine::Has(const std::string& name) const {
 
 std::optional<std::string> CommandLine::Get(const std::string& name) const {
     const auto& values = GetAll(name);
-    if (values.empty()) return std::nullopt;
+    if (values.empty())
+        return std::nullopt;
     return values.back();
 }
 
@@ -82,15 +85,14 @@ const std::vector<std::string>& CommandLine::GetAll(const std::string& name) con
 long long CommandLine::GetInt(const std::string& name, long long fallback, long long min,
                               long long max) const {
     auto text = Get(name);
-    if (!text) return fallback;
+    if (!text)
+        return fallback;
     long long value = 0;
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || value < min ||
-        value > max) {
-        throw CommandLineError(fmt::format("{}: expected a whole number {}, got '{}'", name,
-                                           Range(static_cast<double>(min),
-                                                 static_cast<double>(max)),
-                                           *text));
+    if (error != std::errc() || end != text->data() + text->size() || value < min || value > max) {
+        throw CommandLineError(
+            fmt::format("{}: expected a whole number {}, got '{}'", name,
+                        Range(static_cast<double>(min), static_cast<double>(max)), *text));
     }
     return value;
 }
@@ -98,7 +100,8 @@ long long CommandLine::GetInt(const std::string& name, long long fallback, long 
 double CommandLine::GetNumber(const std::string& name, double fallback, double min,
                               double max) const {
     auto text = Get(name);
-    if (!text) return fallback;
+    if (!text)
+        return fallback;
     double value = 0;
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value) ||

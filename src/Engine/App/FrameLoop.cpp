@@ -1,12 +1,12 @@
 #include "Engine/App/FrameLoop.h"
 
-#include <exception>
-
 #include "Engine/Assets/SceneManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/SceneGraph.h"
+
+#include <exception>
 
 namespace engine {
 

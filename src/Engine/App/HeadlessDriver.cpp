@@ -1,8 +1,8 @@
 #include "Engine/App/HeadlessDriver.h"
 
-#include <chrono>
-
 #include "Engine/App/Runtime.h"
+
+#include <chrono>
 
 namespace engine {
 

@@ -1,15 +1,39 @@
 #include "Engine/App/Runtime.h"
 
+#include "Engine/Services/LocalRemoteConfig.h"
+
+#include <stdexcept>
+
 namespace engine {
 
+namespace {
+
+std::unique_ptr<RemoteConfig> MakeRemoteConfig(const std::filesystem::path& file) {
+    if (file.empty()) {
+        return std::make_unique<LocalRemoteConfig>();
+    }
+    return std::make_unique<LocalRemoteConfig>(LocalRemoteConfig::FromFile(file));
+}
+
+}  // namespace
+
 Runtime::Runtime(const RuntimeSettings& settings)
-    : random(settings.seed),
+    : settings_(settings),
+      remoteConfig_(MakeRemoteConfig(settings.remoteConfigFile)),
+      random(settings.seed),
       routines(time),
       catalog(settings.assetsRoot),
       layers(catalog),
-      graph(SceneServices{registry, time, random, routines}),
+      graph(SceneServices{registry, time, random, routines, this}),
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
       loop(time, graph, routines, scenes) {}
+
+void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {
+    if (!config) {
+        throw std::invalid_argument("Runtime::SetRemoteConfig: the configuration is null");
+    }
+    remoteConfig_ = std::move(config);
+}
 
 }  // namespace engine

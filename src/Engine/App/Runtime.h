@@ -1,11 +1,9 @@
 #pragma once
 // Everything the engine gives a running game, built in dependency order and torn down in
 // reverse: clocks and random numbers, routines, the component registry, the asset catalog,
-// the scene graph, templates, scene loading and the frame loop. A driver (headless or windowed)
-// owns one Runtime and feeds it frames.
-
-#include <cstdint>
-#include <filesystem>
+// the scene graph, templates, scene loading, the frame loop, the screen settings and the remote
+// configuration. A driver (headless or windowed) owns one Runtime and feeds it frames;
+// components reach it through their graph (SceneGraph::runtime()).
 
 #include "Engine/App/FrameLoop.h"
 #include "Engine/Assets/AssetCatalog.h"
@@ -17,23 +15,63 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Engine/Services/RemoteConfig.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 
 namespace engine {
 
 struct RuntimeSettings {
     std::filesystem::path assetsRoot;
     std::uint32_t seed = 1;
+    /// A JSON object file standing in for the remote configuration; empty for none, and then
+    /// every key answers its default.
+    std::filesystem::path remoteConfigFile{};
+    /// The debug log was asked for (--debug): the framework's debug flag is then on in every
+    /// build.
+    bool debugRequested = false;
+};
+
+/// What the game asks of the screen. The driver fills in what it knows; the windowed driver
+/// honours the requests, the headless one has no screen and ignores them.
+struct ScreenSettings {
+    /// Refresh rate of the screen's current mode in Hz; 0 when the driver reports none.
+    int refreshRate = 0;
+    /// Keep the screen from dimming or sleeping while the game runs.
+    bool neverSleep = false;
 };
 
 class Runtime {
+    // First, so that they are made before and destroyed after everything that reads them.
+    RuntimeSettings settings_;
+    std::unique_ptr<RemoteConfig> remoteConfig_;
+
 public:
+    /// Throws AssetError for an unusable assets folder and RemoteConfigError for an unusable
+    /// remote configuration file.
     explicit Runtime(const RuntimeSettings& settings);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
     /// Asks the driver to stop after the current frame.
-    void RequestQuit() { quitRequested_ = true; }
+    /// Asks the driver to stop after the current frame; a non-zero code marks a failed run (the
+    /// reason has been logged) and becomes the process's exit code.
+    void RequestQuit(int exitCode = 0) {
+        quitRequested_ = true;
+        if (exitCode != 0)
+            exitCode_ = exitCode;
+    }
     bool quitRequested() const { return quitRequested_; }
+    int exitCode() const { return exitCode_; }
+
+    const RuntimeSettings& settings() const { return settings_; }
+
+    RemoteConfig& remoteConfig() const { return *remoteConfig_; }
+    /// Replaces the remote configuration (a fetched one, or a test's). Throws
+    /// std::invalid_argument for null.
+    void SetRemoteConfig(std::unique_ptr<RemoteConfig> config);
 
     Time time;
     Random random;
@@ -45,9 +83,11 @@ public:
     Templates templates;
     SceneManager scenes;
     FrameLoop loop;
+    ScreenSettings screen;
 
 private:
     bool quitRequested_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace engine

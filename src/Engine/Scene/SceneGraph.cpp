@@ -14,6 +14,13 @@ SceneGraph::SceneGraph(SceneServices services) : services_(services) {
     activeScene_ = &CreateScene("Untitled");
 }
 
+Runtime& SceneGraph::runtime() const {
+    if (!services_.runtime) {
+        throw std::logic_error("this scene graph was made without a runtime");
+    }
+    return *services_.runtime;
+}
+
 // Scenes.
 
 Scene& SceneGraph::CreateScene(std::string name, std::string path) {

@@ -23,6 +23,7 @@ class ReferenceMap;
 class Time;
 class Random;
 class Routines;
+class Runtime;
 
 /// The engine services components reach through their graph.
 struct SceneServices {
@@ -30,6 +31,8 @@ struct SceneServices {
     Time& time;
     Random& random;
     Routines& routines;
+    /// The runtime that owns the graph; null for a bare graph (tests of the scene module).
+    Runtime* runtime = nullptr;
 };
 
 class SceneGraph {
@@ -43,6 +46,8 @@ public:
     Time& time() const { return services_.time; }
     Random& random() const { return services_.random; }
     Routines& routines() const { return services_.routines; }
+    /// The runtime that owns this graph. Throws std::logic_error for a graph made without one.
+    Runtime& runtime() const;
 
     // Scenes. There is always an active scene: the graph starts with an empty "Untitled" one.
     Scene& CreateScene(std::string name, std::string path = {});

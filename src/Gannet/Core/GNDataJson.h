@@ -52,9 +52,9 @@ void GNFromJson(const nlohmann::json& json, T& value) {
         }
         value = json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
-        if (!json.is_number_integer() || (json.is_number_unsigned()
-                                              ? !std::in_range<T>(json.get<std::uint64_t>())
-                                              : !std::in_range<T>(json.get<std::int64_t>()))) {
+        if (!json.is_number_integer() ||
+            (json.is_number_unsigned() ? !std::in_range<T>(json.get<std::uint64_t>())
+                                       : !std::in_range<T>(json.get<std::int64_t>()))) {
             detail::ThrowWrongKind(json, "a whole number in range");
         }
         value = json.get<T>();

@@ -11,9 +11,13 @@ namespace Gannet {
 
 void GNDatabase::Generate(std::vector<GNGenerationData>&) const {}
 
-void GNDatabase::DescribeFields(GNFieldSet& fields) { fields.Field("RemoteKey", _remoteKey); }
+void GNDatabase::DescribeFields(GNFieldSet& fields) {
+    fields.Field("RemoteKey", _remoteKey);
+}
 
-std::string GNDatabase::TypeName() const { return TypeNameOf(GNRuntimeType()); }
+std::string GNDatabase::TypeName() const {
+    return TypeNameOf(GNRuntimeType());
+}
 
 std::string GNDatabase::TypeNameOf(const GNObjectClass& type) {
     const std::string& name = type.Name();

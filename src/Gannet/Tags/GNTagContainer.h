@@ -1,18 +1,13 @@
 #pragma once
 // One tag in the tags database; its _name is the tag's own name, without the group.
 
-#include "Gannet/Core/GNTypeContainer.h"
-
-#include <nlohmann/json_fwd.hpp>
+#include "Gannet/Core/GNDataItem.h"
 
 namespace Gannet {
 
-class GNTagContainer : public GNTypeContainer {
+class GNTagContainer : public GNDataItem {
 public:
-    using GNTypeContainer::GNTypeContainer;
+    using GNDataItem::GNDataItem;
 };
-
-/// Reads {"_name", "_id"}; any other key is a GNDataError.
-void from_json(const nlohmann::json& json, GNTagContainer& container);
 
 }  // namespace Gannet

@@ -9,7 +9,9 @@
 
 namespace Gannet {
 
-nlohmann::json GNTagConverter::Write(const GNTag& tag) { return tag.Id() + "_" + tag.Name(); }
+nlohmann::json GNTagConverter::Write(const GNTag& tag) {
+    return tag.Id() + "_" + tag.Name();
+}
 
 GNTag GNTagConverter::Read(const nlohmann::json& json) {
     if (!json.is_string()) {

@@ -8,12 +8,8 @@ void GNTagsDatabase::Generate(std::vector<GNGenerationData>& generationData) con
     GNGenerationData tags{"GNTags", {"#include \"Gannet/Tags/GNTag.h\""}, "GNTag", {}};
     GNGenerationData groups{
         "GNTagsGroups", {"#include \"Gannet/Tags/GNTagsGroup.h\""}, "GNTagsGroup", {}};
-    for (const GNTagsGroupContainer& group : _groups) {
-        for (const GNTagContainer& tag : group.Tags()) {
-            tags.Properties.emplace_back(tag.Id(), group.Name() + "/" + tag.Name());
-        }
-        groups.Properties.emplace_back(group.Id(), group.Name());
-    }
+    GNAppendGroupItems(tags.Properties, _groups);
+    GNAppendGroups(groups.Properties, _groups);
     generationData.push_back(std::move(tags));
     generationData.push_back(std::move(groups));
 }

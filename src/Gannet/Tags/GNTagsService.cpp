@@ -19,8 +19,9 @@ void GNTagsService::Init(GNTagsDatabase* database) {
             tags.emplace_back(tag.Id(), groupContainer.Name() + "/" + tag.Name());
         }
         GNTagsGroup group(groupContainer.Id(), groupContainer.Name());
-        const auto existing = std::find_if(_tagsMap.begin(), _tagsMap.end(),
-                                           [&group](const auto& entry) { return entry.first == group; });
+        const auto existing =
+            std::find_if(_tagsMap.begin(), _tagsMap.end(),
+                         [&group](const auto& entry) { return entry.first == group; });
         if (existing != _tagsMap.end()) {
             existing->second = std::move(tags);
         } else {

@@ -1,13 +1,12 @@
 #include "Engine/App/FrameLoop.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Routine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "Engine/App/Runtime.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Routine.h"
 
 namespace engine {
 namespace {
@@ -59,9 +58,9 @@ TEST_F(FrameLoopFixture, RunsTheStepsInFrameOrder) {
 
     // 0.05 s holds two fixed steps of 0.02 s.
     runtime.loop.RunFrame(0.05);
-    EXPECT_EQ(entries, (std::vector<std::string>{"start", "hook0", "fixed", "hook1", "hook0",
-                                                 "fixed", "hook1", "update", "hook2", "routine",
-                                                 "late", "hook3"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{"start", "hook0", "fixed", "hook1", "hook0", "fixed",
+                                        "hook1", "update", "hook2", "routine", "late", "hook3"}));
 
     entries.clear();
     runtime.graph.Destroy(object);
@@ -74,7 +73,8 @@ TEST_F(FrameLoopFixture, RunsTheStepsInFrameOrder) {
 TEST_F(FrameLoopFixture, AFailingHookIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> errors;
     const int listener = AddLogListener([&](LogLevel level, std::string_view text) {
-        if (level == LogLevel::Error) errors.emplace_back(text);
+        if (level == LogLevel::Error)
+            errors.emplace_back(text);
     });
     runtime.loop.AddHook(FrameStage::AfterUpdate, "Broken", [] { throw std::runtime_error("no"); });
     runtime.loop.RunFrame(0.01);

@@ -1,0 +1,118 @@
+// The game's pipelines. Each system is one line `Make<TheSystem>(),` in its slot below; the
+// slots of systems still to be written are kept as comments, so the lists always read in the
+// order the game runs them.
+
+#include "Client/Root/ContextPipelines.h"
+
+namespace Client {
+
+const ContextPipelines& GamePipelines() {
+    static const ContextPipelines pipelines{
+        // The contacts of each physics step become zone admissions, visitor spawns, cleaning
+        // and pollution; the physics clean system clears them last, after every reader.
+        .fixedUpdate =
+            {
+                // StackPickupActionSystem
+                // SimpleInteractionZoneSystem
+                // InteractionZoneSystem
+                // BuyerSpawnMarkingSystem
+                // BuyerSpawnSystem
+                // CleaningToolActivationSystem
+                // BeachPollutionSystem
+                // CastleCleaningSystem
+                // BeachCleaningSystem
+                // PlayerAnimatorSystem
+                // GNPhysics3DCleanSystem
+            },
+        // Start-up systems first, while the one-pass Init mark is on new entities; then
+        // unlocking, counters and queues, movement, stacks, zones and timers, notifications and
+        // the camera; DelInitSystem last, so every system above sees the mark for one pass.
+        .update =
+            {
+                // InitBeachSystem
+                // InitPayZoneSystem
+                // InitBuildingsSystem
+                // InitIssueZoneSystem
+                // InitWorkerSystem
+                // UnlockBuildingsSystem
+                // UnlockWorkersSystem
+                // IssueZoneSystem
+                // IssueZoneTimerSystem
+                // BeachQueueSystem
+                // QueueUpdateSystem
+                // BuyerWalkOnBeachSystem
+                // PlayerMovementSystem
+                // LoungersCollectorWorkSystem
+                // LoungersCleanerWorkSystem
+                // BotMoveSystem
+                // BotSitSystem
+                // VelocityCalculateSystem
+                // BuyerAnimatorSystem
+                // WorkerAnimatorSystem
+                // TrashMovementSystem
+                // CastleSelectionSystem
+                // CastleSpawnSystem
+                // CastleBuildSystem
+                // PickupFromStackSystem
+                // StackPickupSystem
+                // StackMoveSystem
+                // StackAnimationSystem
+                // StackUpdateSystem
+                // EnableMoneyIndicationSystem
+                // MoneyIndicationRotationSystem
+                // DisableMoneyIndicationSystem
+                // StackAddItemSystem
+                // PayZoneGraphicSystem
+                // PayZoneSystem
+                // DropZoneSystem
+                // GeneratorZoneWaitSystem
+                // GeneratorZonePickupSystem
+                // GeneratorZoneDropSystem
+                // GeneratorZoneAnimationSystem
+                // SendEventZoneSystem
+                // InteractionZoneTimerSystem
+                // PickupIgnoreTimerSystem
+                // DropCooldownTimerSystem
+                // GeneratorZoneCraftTimerSystem
+                // GeneratorZoneCooldownTimerSystem
+                // ObjectSpawnerSystem
+                // SpawnMaxIndicatorSystem
+                // UpdateMaxIndicatorSystem
+                // LoungeNotificationsSystem
+                // BarNotificationsSystem
+                // BeachNotificationsSystem
+                // ResetBuyerNotificationsSystem
+                // SpawnNotificationSystem
+                // UpdateNotificationTransformSystem
+                // UpdateTextNotificationSystem
+                // UpdateCounterNotificationSystem
+                // UpdateEmojiNotificationSystem
+                // DespawnNotificationSystem
+                // SpawnSeaItemSystem
+                // ThrowAwaySystem
+                // ThrowAwayActionSystem
+                // ThrowAwayMoveSystem
+                // LookAtDirectionSystem
+                // CameraSystem
+                // DelInitSystem
+            },
+        // Delays count down first; DestroySystem is the very last system of the frame, so an
+        // entity marked for destruction is still seen by every system before it.
+        .lateUpdate =
+            {
+                // DelaySystem
+                // MarkTrashDropSystem
+                // TrashDropSystem
+                // HillScalingSystem
+                // SetDirtyAsPickableSystem
+                // SetMaxIndicatorScreenNotificationArrowTargetSystem
+                // ObjectsSwitcherSystem
+                // StackAnimateHandSystem
+                // CastleDestroySystem
+                // DestroySystem
+            },
+    };
+    return pipelines;
+}
+
+}  // namespace Client

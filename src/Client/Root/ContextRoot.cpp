@@ -1,0 +1,126 @@
+#include "Client/Root/ContextRoot.h"
+
+#include "Engine/App/Runtime.h"
+#include "Engine/Scene/SceneGraph.h"
+#include "Gannet/Core/GNDatabase.h"
+#include "Gannet/Core/GNDatabaseLoader.h"
+#include "Gannet/Core/GNDebug.h"
+#include "Gannet/ECS/GNWorldsService.h"
+#include "Gannet/Tags/GNTagsService.h"
+
+#include <any>
+#include <stdexcept>
+#include <string>
+
+namespace Client {
+
+using Gannet::GNDebug;
+using Gannet::IGNContainer;
+
+ContextRoot::ContextRoot(const ContextRoot& other)
+    : GNContextRoot(other), databases(other.databases), pipelines_(other.pipelines_) {}
+
+void ContextRoot::PreInit() {
+    engine::Runtime& runtime = graph().runtime();
+    runtime.time.SetVSyncCount(0);
+    const int refreshRate = runtime.screen.refreshRate;
+    runtime.time.SetTargetFrameRate(refreshRate > 0 ? refreshRate : kFallbackFrameRate);
+    runtime.screen.neverSleep = true;
+    GNDebug::Log("Context Root Pre Init");
+    GNDebug::Log("Target Framerate: {0}", runtime.time.targetFrameRate());
+}
+
+void ContextRoot::Setup(IGNContainer& container) {
+    BindDatabases(container);
+    BindServices(container);
+    GNDebug::Log("Context Root Setup Container");
+}
+
+void ContextRoot::BindDatabases(IGNContainer& container) {
+    engine::Runtime& runtime = graph().runtime();
+    // The game's database classes are registered with the loader as they come.
+    const Gannet::GNDatabaseLoader loader;
+    for (const engine::AssetKey& key : databases) {
+        std::unique_ptr<Gannet::GNDatabase> database = loader.Load(runtime.catalog, key.key);
+        if (!database->RemoteKey().empty()) {
+            const std::string json = runtime.remoteConfig().GetJson(database->RemoteKey(), "{}");
+            if (!json.empty()) {
+                database->UpdateRemoteData(json);
+            }
+        }
+        container.Bind(std::unique_ptr<Gannet::GNObject>(std::move(database)));
+    }
+}
+
+void ContextRoot::BindServices(IGNContainer& container) {
+    // Binding ends before injection starts, and the container injects in binding order: each
+    // service's Init finds every service bound, and those above it initialised. The slots of
+    // services still to come are kept in their places.
+    //  1 GNScenesService -> IGNScenesService
+    //  2 GNUIService -> IGNUIService (not injectable)
+    container.Bind<Gannet::IGNTagsService>(std::make_unique<Gannet::GNTagsService>());
+    container.Bind<Gannet::IGNWorldsService>(std::make_unique<Gannet::GNWorldsService>());
+    //  5 GNEventsService -> IGNEventsService
+    //  6 GNAnalyticsService -> IGNAnalyticsService
+    //  7 GNSplitPoolService -> IGNPoolsService (the groups' gate)
+    //  8 GameSettingsService
+    //  9 InputService -> IInputService (not injectable)
+    // 10 SaveService
+    // 11 ItemService
+    // 12 BuildingsService
+    // 13 WorkersService
+    // 14 ProductsService
+    // 15 PlayerParametersService
+}
+
+void ContextRoot::Init(IGNContainer& container) {
+    auto* worlds = container.Resolve<Gannet::IGNWorldsService>();
+    if (!worlds) {
+        throw std::logic_error("ContextRoot: no worlds service is bound");
+    }
+    // The analytics service gets its provider and connects here, before the groups are built.
+    _poolsService = container.Resolve<IPoolsReadiness>();
+    engine::ecs::World& world = worlds->Default();
+    _fixedUpdateSystems = BuildGroup(world, container, pipelines_->fixedUpdate);
+    _updateSystems = BuildGroup(world, container, pipelines_->update);
+    _lateUpdateSystems = BuildGroup(world, container, pipelines_->lateUpdate);
+}
+
+std::unique_ptr<engine::ecs::Systems> ContextRoot::BuildGroup(
+    engine::ecs::World& world, IGNContainer& container, const std::vector<SystemFactory>& systems) {
+    auto group = std::make_unique<engine::ecs::Systems>(&world, std::any(&container));
+    for (const SystemFactory& make : systems) {
+        group->Add(make());
+    }
+    group->Init();
+    return group;
+}
+
+void ContextRoot::FixedUpdate() {
+    if (PoolsReady() && _fixedUpdateSystems) {
+        _fixedUpdateSystems->Run();
+    }
+}
+
+void ContextRoot::Update() {
+    if (PoolsReady() && _updateSystems) {
+        _updateSystems->Run();
+    }
+}
+
+void ContextRoot::LateUpdate() {
+    if (PoolsReady() && _lateUpdateSystems) {
+        _lateUpdateSystems->Run();
+    }
+}
+
+void ContextRoot::OnDestroy() {
+    for (auto* group : {&_fixedUpdateSystems, &_updateSystems, &_lateUpdateSystems}) {
+        if (*group) {
+            (*group)->Destroy();
+            group->reset();
+        }
+    }
+}
+
+}  // namespace Client

@@ -1,0 +1,13 @@
+#pragma once
+// A toggle on a screen ("Group/Screen/Toggle").
+
+#include "Gannet/Core/GNType.h"
+
+namespace Gannet {
+
+class GNToggle : public GNType {
+public:
+    using GNType::GNType;
+};
+
+}  // namespace Gannet

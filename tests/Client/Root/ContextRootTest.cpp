@@ -1,0 +1,356 @@
+#include "Client/Root/ContextRoot.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Log.h"
+#include "Gannet/Core/GNDebug.h"
+#include "Gannet/Core/GNInjection.h"
+#include "Gannet/ECS/GNECSSystem.h"
+#include "Gannet/ECS/IGNWorldsService.h"
+#include "Gannet/Events/GNEventsDatabase.h"
+#include "Gannet/Tags/GNTagsDatabase.h"
+#include "Gannet/Tags/IGNTagsService.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace Client {
+namespace {
+
+using Gannet::GNContextRoot;
+using Gannet::IGNContainer;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+std::vector<std::string>* journal = nullptr;
+
+// Answers from a table and keeps every key it was asked for.
+class FakeRemoteConfig : public engine::RemoteConfig {
+public:
+    std::map<std::string, std::string, std::less<>> answers;
+    mutable std::vector<std::string> asked;
+
+    std::string GetJson(std::string_view key, std::string_view defaultValue) const override {
+        asked.emplace_back(key);
+        const auto found = answers.find(key);
+        return found != answers.end() ? found->second : std::string(defaultValue);
+    }
+};
+
+class FakePools : public IPoolsReadiness {
+    GN_TYPE(FakePools, IPoolsReadiness)
+public:
+    bool ready = false;
+    bool IsInitialized() const override { return ready; }
+};
+
+// Journals "name:made", "name:setup", "name:tick" and "name:destroy".
+class RecordingSystem : public Gannet::GNECSSystem {
+    GN_TYPE(RecordingSystem, Gannet::GNECSSystem)
+public:
+    explicit RecordingSystem(std::string name) : name_(std::move(name)) {
+        journal->push_back(name_ + ":made");
+    }
+    // Also reached when the fixture's runtime tears its scene down, after the test's journal.
+    void Destroy(engine::ecs::Systems&) override {
+        if (journal) {
+            journal->push_back(name_ + ":destroy");
+        }
+    }
+
+protected:
+    void Setup(engine::ecs::Systems&, IGNContainer&) override {
+        journal->push_back(name_ + ":setup");
+    }
+    void Tick(engine::ecs::Systems&) override { journal->push_back(name_ + ":tick"); }
+
+private:
+    std::string name_;
+};
+
+SystemFactory Recording(std::string name) {
+    return [name] { return std::make_unique<RecordingSystem>(name); };
+}
+
+constexpr const char* kTagsFile = R"({
+    "type": "GNTagsDatabase",
+    "RemoteKey": "Tags",
+    "_groups": [ { "_name": "Items", "_id": "60b38834-6dd5-4f24-b3cc-ce6b4b677901",
+                   "_tags": [ { "_name": "Cash", "_id": "f255e6cd-a73d-44af-9678-b4b2c31c2227" } ] } ]
+})";
+constexpr const char* kRemoteTags = R"({
+    "_groups": [ { "_name": "Items", "_id": "60b38834-6dd5-4f24-b3cc-ce6b4b677901",
+                   "_tags": [ { "_name": "Food", "_id": "d702e801-afdd-43bf-a7db-b73cd576f6b3" } ] } ]
+})";
+
+// A throw-away assets folder holding a tags database with a remote key, an events database
+// without one, and a second tags database.
+class AssetsFolder {
+public:
+    AssetsFolder()
+        : root_(std::filesystem::temp_directory_path() /
+                ("beach-context-root-" + std::to_string(::getpid()) + "-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+        std::filesystem::create_directories(root_ / "databases");
+        Write("databases/Tags.json", kTagsFile);
+        Write("databases/MoreTags.json", kTagsFile);
+        Write("databases/Events.json", R"({"type": "GNEventsDatabase", "RemoteKey": ""})");
+    }
+    ~AssetsFolder() { std::filesystem::remove_all(root_); }
+
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    void Write(const std::string& file, const std::string& text) {
+        std::ofstream(root_ / file) << text;
+    }
+
+    std::filesystem::path root_;
+};
+
+class ContextRootTest : public ::testing::Test {
+protected:
+    ContextRootTest() : runtime(Settings(assets)) {
+        journal = &entries;
+        engine::SetTerminalLogEnabled(false);
+        listener_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
+            (level == engine::LogLevel::Error ? errors : lines).emplace_back(text);
+        });
+        auto config = std::make_unique<FakeRemoteConfig>();
+        remote = config.get();
+        runtime.SetRemoteConfig(std::move(config));
+    }
+    ~ContextRootTest() override {
+        engine::RemoveLogListener(listener_);
+        engine::SetTerminalLogEnabled(true);
+        journal = nullptr;
+    }
+
+    // The debug log on, whatever the build type.
+    static engine::RuntimeSettings Settings(const AssetsFolder& folder) {
+        engine::RuntimeSettings settings{folder.root(), 1};
+        settings.debugRequested = true;
+        return settings;
+    }
+
+    /// A root made with these databases and pipelines; its creation steps have run.
+    template <class Root = ContextRoot>
+    Root& MakeRoot(std::vector<std::string> keys,
+                   const ContextPipelines& lists = ContextPipelines{}) {
+        pipelines = lists;
+        engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
+        Root& root = object.AddComponent<Root>();
+        for (std::string& key : keys) {
+            root.databases.push_back({std::move(key)});
+        }
+        root.UsePipelines(pipelines);
+        runtime.graph.Attach(object, runtime.graph.activeScene());
+        return root;
+    }
+    /// A pool service, bound after the root's creation and before its start.
+    FakePools& BindPools() {
+        auto pools = std::make_unique<FakePools>();
+        FakePools& result = *pools;
+        GNContextRoot::Container()->Bind<IPoolsReadiness>(std::move(pools));
+        return result;
+    }
+    void RunFrame(double seconds = 1.0 / 60.0) { runtime.loop.RunFrame(seconds); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
+    }
+
+    AssetsFolder assets;
+    engine::Runtime runtime;
+    FakeRemoteConfig* remote = nullptr;
+    ContextPipelines pipelines;
+    std::vector<std::string> entries;
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+
+private:
+    int listener_ = 0;
+};
+
+TEST_F(ContextRootTest, SetsThePaceAndLogsTheStartUpLines) {
+    for (const auto& [refreshRate, expected] : {std::pair{0, 60}, std::pair{144, 144}}) {
+        lines.clear();
+        runtime.screen = {};
+        runtime.screen.refreshRate = refreshRate;
+        MakeRoot({});
+
+        EXPECT_EQ(runtime.time.targetFrameRate(), expected);
+        EXPECT_EQ(runtime.time.vSyncCount(), 0);
+        EXPECT_TRUE(runtime.screen.neverSleep);
+        EXPECT_THAT(lines, ElementsAre("Context Root Pre Init",
+                                       "Target Framerate: " + std::to_string(expected),
+                                       "Context Root Setup Container"));
+    }
+}
+
+TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
+    MakeRoot({"databases/Tags", "databases/Events"});
+    IGNContainer& container = *GNContextRoot::Container();
+    const std::vector<Gannet::GNObject*> bindings = container.Bindings();
+
+    ASSERT_EQ(bindings.size(), 5u);
+    EXPECT_EQ(bindings[0], &container);
+    EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
+    EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
+    EXPECT_EQ(bindings[3], container.Resolve<Gannet::IGNTagsService>());
+    EXPECT_EQ(bindings[4], container.Resolve<Gannet::IGNWorldsService>());
+    // The tags service was injected with the bound database.
+    EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
+}
+
+TEST_F(ContextRootTest, AppliesTheRemoteOverrideOnlyOfDatabasesWithARemoteKey) {
+    remote->answers["Tags"] = kRemoteTags;
+    MakeRoot({"databases/Events", "databases/Tags"});
+
+    EXPECT_THAT(remote->asked, ElementsAre("Tags"));
+    auto* tags = GNContextRoot::Container()->Resolve<Gannet::IGNTagsService>();
+    EXPECT_NE(tags->GetGNTagByName("Items/Food"), nullptr);
+    EXPECT_EQ(tags->GetGNTagByName("Items/Cash"), nullptr);
+}
+
+TEST_F(ContextRootTest, AnEmptyOverrideOrAnEmptyAnswerLeavesTheDatabaseAsAuthored) {
+    const nlohmann::json authored = nlohmann::json::parse(kTagsFile);
+    for (const char* answer : {"{}", ""}) {
+        remote->answers["Tags"] = answer;
+        MakeRoot({"databases/Tags"});
+        auto* database = GNContextRoot::Container()->Resolve<Gannet::GNTagsDatabase>();
+        ASSERT_NE(database, nullptr) << "answer '" << answer << "'";
+        EXPECT_EQ(database->ToJson(), authored) << "answer '" << answer << "'";
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ContextRootTest, AnAbsentRemoteKeyAppliesTheDefaultEmptyOverride) {
+    MakeRoot({"databases/Tags"});
+    EXPECT_THAT(remote->asked, ElementsAre("Tags"));
+    EXPECT_NE(GNContextRoot::Container()->Resolve<Gannet::GNTagsDatabase>(), nullptr);
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(ContextRootTest, TwoDatabasesOfOneClassStopTheSetup) {
+    MakeRoot({"databases/Tags", "databases/MoreTags"});
+    RunFrame();
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot start: Object of this type already exists "
+                                              "in the dependency container")));
+    EXPECT_TRUE(runtime.quitRequested());
+    EXPECT_EQ(runtime.exitCode(), 1);
+    EXPECT_EQ(GNContextRoot::Container()->Resolve<Gannet::IGNWorldsService>(), nullptr);
+}
+
+// Sees, at its injection, what the root bound before and after it.
+class LateProbe : public virtual Gannet::IGNService {
+    GN_TYPE(LateProbe, Gannet::IGNService)
+public:
+    static void DescribeInjection(Gannet::GNInjection<LateProbe>& injection) {
+        injection.Method(&LateProbe::Init);
+    }
+    void Init(Gannet::IGNTagsService* tags) {
+        journal->push_back(std::string("tags ready: ") +
+                           (tags && tags->GetGNTagByName("Items/Cash") ? "yes" : "no"));
+    }
+};
+
+class EarlyProbe : public virtual Gannet::IGNService {
+    GN_TYPE(EarlyProbe, Gannet::IGNService)
+public:
+    static void DescribeInjection(Gannet::GNInjection<EarlyProbe>& injection) {
+        injection.Method(&EarlyProbe::Init);
+    }
+    void Init(Gannet::GNTagsDatabase* database, Gannet::IGNTagsService* tags,
+              Gannet::IGNWorldsService* worlds, LateProbe* late) {
+        journal->push_back(std::string("all bound: ") +
+                           (database && tags && worlds && late ? "yes" : "no"));
+    }
+};
+
+class ProbedRoot : public ContextRoot {
+protected:
+    void Setup(IGNContainer& container) override {
+        container.Bind(std::make_unique<EarlyProbe>());
+        ContextRoot::Setup(container);
+        container.Bind(std::make_unique<LateProbe>());
+    }
+};
+
+TEST_F(ContextRootTest, EveryServiceIsInjectedOnceAllAreBoundAndAfterThoseAboveIt) {
+    MakeRoot<ProbedRoot>({"databases/Tags"});
+    EXPECT_THAT(entries, ElementsAre("all bound: yes", "tags ready: yes"));
+}
+
+TEST_F(ContextRootTest, BuildsTheGroupsInOrderEachSetUpBeforeTheNextIsFilled) {
+    MakeRoot(
+        {},
+        {{Recording("fixed1"), Recording("fixed2")}, {Recording("update")}, {Recording("late")}});
+    EXPECT_THAT(entries, IsEmpty());
+    RunFrame();
+    EXPECT_THAT(entries, ElementsAre("fixed1:made", "fixed2:made", "fixed1:setup", "fixed2:setup",
+                                     "update:made", "update:setup", "late:made", "late:setup"));
+}
+
+TEST_F(ContextRootTest, NoSystemRunsUntilThePoolsAreReady) {
+    MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
+    FakePools& pools = BindPools();
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrame(0.05);
+    }
+    EXPECT_EQ(Count("fixed:setup") + Count("update:setup") + Count("late:setup"), 3);
+    EXPECT_EQ(Count("fixed:tick") + Count("update:tick") + Count("late:tick"), 0);
+
+    pools.ready = true;
+    entries.clear();
+    RunFrame(0.04);
+    EXPECT_THAT(entries, ElementsAre("fixed:tick", "fixed:tick", "update:tick", "late:tick"));
+}
+
+TEST_F(ContextRootTest, WithoutAPoolServiceTheGroupsNeverRun) {
+    MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrame(0.05);
+    }
+    EXPECT_EQ(Count("fixed:tick") + Count("update:tick") + Count("late:tick"), 0);
+}
+
+TEST_F(ContextRootTest, DestroyingTheRootTearsTheGroupsDownAndKeepsTheServices) {
+    ContextRoot& root =
+        MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
+    BindPools().ready = true;
+    RunFrame();
+    IGNContainer* container = GNContextRoot::Container();
+
+    runtime.graph.Destroy(root.gameObject());
+    RunFrame();
+    entries.clear();
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrame(0.05);
+    }
+    EXPECT_THAT(entries, IsEmpty());
+    auto* worlds = container->Resolve<Gannet::IGNWorldsService>();
+    ASSERT_NE(worlds, nullptr);
+    EXPECT_TRUE(worlds->Default().IsAlive());
+}
+
+TEST_F(ContextRootTest, TeardownDestroysTheGroupsInOrder) {
+    ContextRoot& root =
+        MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
+    RunFrame();
+    entries.clear();
+    runtime.graph.Destroy(root.gameObject());
+    runtime.graph.RemoveDestroyed();
+    EXPECT_THAT(entries, ElementsAre("fixed:destroy", "update:destroy", "late:destroy"));
+}
+
+}  // namespace
+}  // namespace Client
