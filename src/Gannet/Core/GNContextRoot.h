@@ -37,10 +37,10 @@ protected:
     /// When the root starts, after every object of its scene was created.
     virtual void Init(IGNContainer& /*container*/) {}
 
-    /// The creation steps, in order; the first error stops them and reaches the scene graph.
+    /// The creation steps, in order. The first error stops them: it is logged once and the run
+    /// ends with exit code 1, since the game cannot run on a half-filled container.
     void Awake() final;
-    /// Init with this root's container. Throws std::logic_error when the creation steps did not
-    /// all succeed: a half-filled container is not started.
+    /// Init with this root's container, unless the creation steps failed.
     void Start() final;
 
 private:
