@@ -27,7 +27,11 @@ Runtime::Runtime(const RuntimeSettings& settings)
       graph(SceneServices{registry, time, random, routines, this}),
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
-      loop(time, graph, routines, scenes) {}
+      graphs(graph, catalog),
+      loop(time, graph, routines, scenes) {
+    // In the order the update step runs them: graphs, then navigation, animators and tweens.
+    loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
+}
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {
     if (!config) {

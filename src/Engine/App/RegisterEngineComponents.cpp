@@ -1,0 +1,13 @@
+#include "Engine/App/RegisterEngineComponents.h"
+
+#include "Engine/Graphs/RegisterGraphComponents.h"
+#include "Engine/Scene/RegisterSceneComponents.h"
+
+namespace engine {
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterSceneComponents(registry);
+    graphs::RegisterGraphComponents(registry);
+}
+
+}  // namespace engine

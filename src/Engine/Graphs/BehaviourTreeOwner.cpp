@@ -1,0 +1,14 @@
+#include "Engine/Graphs/BehaviourTreeOwner.h"
+
+#include "Engine/Graphs/BehaviourTreeRun.h"
+
+namespace engine::graphs {
+
+std::unique_ptr<GraphRun> BehaviourTreeOwner::CreateRun(const GraphAsset& asset,
+                                                        const ValueTypes& types,
+                                                        const nlohmann::json* overrides) {
+    return MakeRun<BehaviourTreeRun, BehaviourTreeSpec>(asset, types, overrides,
+                                                        "BehaviourTreeOwner");
+}
+
+}  // namespace engine::graphs

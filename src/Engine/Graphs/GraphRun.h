@@ -1,0 +1,62 @@
+#pragma once
+// One owner's instance of a graph asset: its blackboard, its own task instances, and where it
+// is in the graph. The owner drives it: Restart on start, Step once per frame, Interrupt on stop.
+// Internal to the graph module; StateMachineRun and BehaviourTreeRun are the two kinds.
+
+#include "Engine/Graphs/Blackboard.h"
+#include "Engine/Graphs/GraphAsset.h"
+#include "Engine/Graphs/RunStatus.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+
+namespace engine::graphs {
+
+class GraphOwner;
+class Task;
+
+class GraphRun {
+public:
+    /// Builds the blackboard from the asset's declarations and the owner's `overrides` (a JSON
+    /// object of variable values, or null). Throws AssetError naming `label` for an override of
+    /// an unknown variable or with a bad value.
+    GraphRun(const GraphAsset& asset, GraphOwner& owner, const ValueTypes& types,
+             const nlohmann::json* overrides, std::string label);
+    virtual ~GraphRun() = default;
+    GraphRun(const GraphRun&) = delete;
+    GraphRun& operator=(const GraphRun&) = delete;
+
+    Blackboard& blackboard() { return blackboard_; }
+
+    /// Back to the beginning; the next Step enters it. Nothing may be running.
+    virtual void Restart() = 0;
+    /// One frame of the graph: Running, or the graph's result when it ended in this step.
+    virtual RunStatus Step() = 0;
+    /// Interrupts every running action (OnStop).
+    virtual void Interrupt() = 0;
+    /// What runs now, with the tasks' info texts.
+    virtual std::string Describe() const = 0;
+
+protected:
+    /// A task instance for `spec`, attached to the owner, its parameters bound to this run's
+    /// blackboard or given their literals. T is the spec's kind of task.
+    template <class T>
+    std::unique_ptr<T> MakeTask(const TaskSpec& spec) {
+        return std::unique_ptr<T>(static_cast<T*>(MakeAnyTask(spec).release()));
+    }
+
+    /// Counts restarts and interrupts. A step reads it first and gives up as soon as it
+    /// changes: a task's hook stopped or restarted the graph.
+    unsigned generation_ = 0;
+
+private:
+    std::unique_ptr<Task> MakeAnyTask(const TaskSpec& spec);
+
+    const GraphAsset& asset_;
+    GraphOwner& owner_;
+    Blackboard blackboard_;
+};
+
+}  // namespace engine::graphs
