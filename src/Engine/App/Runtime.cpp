@@ -1,5 +1,6 @@
 #include "Engine/App/Runtime.h"
 
+#include "Engine/Physics/LayerCollisionMatrix.h"
 #include "Engine/Services/LocalRemoteConfig.h"
 
 #include <stdexcept>
@@ -27,8 +28,11 @@ Runtime::Runtime(const RuntimeSettings& settings)
       graph(SceneServices{registry, time, random, routines, this}),
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
+      physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
       loop(time, graph, routines, scenes) {
+    // Contacts are found after the fixed updates moved things, and reported in the same step.
+    loop.AddHook(FrameStage::AfterFixedUpdate, "physics", [this] { physics.Step(); });
     // In the order the update step runs them: graphs, then navigation, animators and tweens.
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
 }

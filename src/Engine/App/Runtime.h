@@ -1,9 +1,9 @@
 #pragma once
 // Everything the engine gives a running game, built in dependency order and torn down in
 // reverse: clocks and random numbers, routines, the component registry, the asset catalog,
-// the scene graph, templates, scene loading, behaviour graphs, the frame loop, the screen settings
-// and the remote configuration. A driver (headless or windowed) owns one Runtime and feeds it
-// frames; components reach it through their graph (SceneGraph::runtime()).
+// the scene graph, templates, scene loading, physics, behaviour graphs, the frame loop, the screen
+// settings and the remote configuration. A driver (headless or windowed) owns one Runtime and feeds
+// it frames; components reach it through their graph (SceneGraph::runtime()).
 
 #include "Engine/App/FrameLoop.h"
 #include "Engine/Assets/AssetCatalog.h"
@@ -14,6 +14,7 @@
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphs/GraphRuntime.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
@@ -83,6 +84,7 @@ public:
     SceneGraph graph;
     Templates templates;
     SceneManager scenes;
+    PhysicsWorld physics;
     graphs::GraphRuntime graphs;
     FrameLoop loop;
     ScreenSettings screen;

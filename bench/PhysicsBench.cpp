@@ -1,0 +1,168 @@
+// Cost of one physics step on a busy beach: 500 trigger zones (boxes, each with a listener, as
+// the game's zones have), 2000 loose items (small sphere triggers lying about) and 300 walkers
+// (capsules with a body) that move a little every step. Reported per step and per collider,
+// with the heap allocations a step makes once the scene has settled.
+
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Routines.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/PhysicsListener.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/constants.hpp>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+// Counts every heap allocation of the process, so that a step's can be read off. Not inlined:
+// GCC would otherwise pair the malloc and free across them and warn of a mismatch.
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace {
+
+using namespace engine;
+
+constexpr int kZones = 500;
+constexpr int kItems = 2000;
+constexpr int kWalkers = 300;
+constexpr int kColliders = kZones + kItems + kWalkers;
+// The beach is a square this wide, the zones a grid over it.
+constexpr float kBeach = 200.0f;
+
+// What a zone's trigger provider does with a message: note it.
+class ZoneListener : public Component, public PhysicsListener {
+public:
+    int heard = 0;
+    void OnTriggerEnter(Collider&) override { ++heard; }
+    void OnTriggerStay(Collider&) override { ++heard; }
+    void OnTriggerExit(Collider&) override { ++heard; }
+};
+
+class Beach {
+public:
+    explicit Beach(bool walkersMove) : walkersMove_(walkersMove) {
+        const int side = static_cast<int>(std::sqrt(static_cast<float>(kZones))) + 1;
+        const float spacing = kBeach / static_cast<float>(side);
+        for (int i = 0; i < kZones; ++i) {
+            GameObject& zone = graph.CreateObject("Zone");
+            zone.transform().SetPosition({spacing * static_cast<float>(i % side), 1.0f,
+                                          spacing * static_cast<float>(i / side)});
+            auto& box = zone.AddComponent<BoxCollider>();
+            box.SetSize({4, 2, 4});
+            box.SetTrigger(true);
+            zone.AddComponent<ZoneListener>();
+        }
+        for (int i = 0; i < kItems; ++i) {
+            GameObject& item = graph.CreateObject("Item");
+            item.transform().SetPosition({Coordinate(), 0.2f, Coordinate()});
+            auto& sphere = item.AddComponent<SphereCollider>();
+            sphere.SetRadius(0.8f);
+            sphere.SetTrigger(true);
+        }
+        for (int i = 0; i < kWalkers; ++i) {
+            GameObject& walker = graph.CreateObject("Walker");
+            walker.transform().SetPosition({Coordinate(), 1.0f, Coordinate()});
+            walker.AddComponent<Rigidbody>();
+            walker.AddComponent<CapsuleCollider>().SetRadius(0.4f);
+            walkers_.push_back(&walker.transform());
+            headings_.push_back(random.Range(0.0f, glm::two_pi<float>()));
+        }
+        // Settle: every pair found once, every buffer at its working size.
+        for (int i = 0; i < 100; ++i) {
+            Step();
+        }
+    }
+
+    void Step() {
+        if (walkersMove_) {
+            for (std::size_t i = 0; i < walkers_.size(); ++i) {
+                // Walking at 5 m/s, turning slowly, kept on the beach.
+                float& heading = headings_[i];
+                heading += 0.01f;
+                Transform& walker = *walkers_[i];
+                glm::vec3 position =
+                    walker.position() + glm::vec3(std::cos(heading), 0, std::sin(heading)) * 0.1f;
+                position.x = std::fmod(position.x + kBeach, kBeach);
+                position.z = std::fmod(position.z + kBeach, kBeach);
+                walker.SetPosition(position);
+            }
+        }
+        world.Step();
+    }
+
+private:
+    float Coordinate() { return random.Range(0.0f, kBeach); }
+
+public:
+    ComponentRegistry registry;
+    Time time;
+    Random random{5};
+    Routines routines{time};
+    SceneGraph graph{SceneServices{registry, time, random, routines}};
+    PhysicsWorld world{graph};
+
+private:
+    bool walkersMove_;
+    std::vector<Transform*> walkers_;
+    std::vector<float> headings_;
+};
+
+void Report(benchmark::State& state, long allocationsBefore) {
+    state.counters["per_collider"] = benchmark::Counter(
+        kColliders, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs/step"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore),
+                           benchmark::Counter::kAvgIterations);
+}
+
+void PhysicsStepWithWalkers(benchmark::State& state) {
+    Beach beach(true);
+    const long before = allocations.load();
+    for (auto _ : state) {
+        beach.Step();
+    }
+    Report(state, before);
+}
+BENCHMARK(PhysicsStepWithWalkers)->Unit(benchmark::kMicrosecond);
+
+// Nothing moves: the cost of a step on a quiet beach.
+void PhysicsStepAtRest(benchmark::State& state) {
+    Beach beach(false);
+    const long before = allocations.load();
+    for (auto _ : state) {
+        beach.Step();
+    }
+    Report(state, before);
+}
+BENCHMARK(PhysicsStepAtRest)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
