@@ -1,7 +1,7 @@
 #include "Engine/App/FrameLoop.h"
 #include "Engine/App/Runtime.h"
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Routine.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +28,10 @@ Routine RecordEachFrame() {
     }
 }
 
-class FrameLoopFixture : public ::testing::Test {
+class FrameLoopFixture : public ::testing::Test, protected test_support::LogCapture {
 protected:
     FrameLoopFixture() : runtime({BEACH_TEST_DATA_DIR, 1}) {
         journal = &entries;
-        SetTerminalLogEnabled(false);
         runtime.registry.Register<Recorder>("Recorder");
         for (auto stage : {FrameStage::BeforeFixedUpdate, FrameStage::AfterFixedUpdate,
                            FrameStage::AfterUpdate, FrameStage::AfterLateUpdate}) {
@@ -41,10 +40,7 @@ protected:
             });
         }
     }
-    ~FrameLoopFixture() override {
-        SetTerminalLogEnabled(true);
-        journal = nullptr;
-    }
+    ~FrameLoopFixture() override { journal = nullptr; }
 
     std::vector<std::string> entries;
     Runtime runtime;

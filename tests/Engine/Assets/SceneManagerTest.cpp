@@ -1,7 +1,7 @@
 #include "AssetTestWorld.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/SceneManager.h"
-#include "Engine/Core/Log.h"
+#include "Support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,28 +26,8 @@ std::string ProbeScene(int count) {
     return R"({ "name": "Probes", "objects": [ )" + objects + " ] }";
 }
 
-// Collects the error lines of the engine log while it lives.
-class ErrorLines {
-public:
-    ErrorLines() {
-        id_ = AddLogListener([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                lines.emplace_back(text);
-            }
-        });
-    }
-    ~ErrorLines() { RemoveLogListener(id_); }
-    std::vector<std::string> lines;
-
-private:
-    int id_ = 0;
-};
-
-class SceneManagerTest : public AssetTestWorld {
+class SceneManagerTest : public AssetTestWorld, protected test_support::LogCapture {
 protected:
-    SceneManagerTest() { SetTerminalLogEnabled(false); }
-    ~SceneManagerTest() override { SetTerminalLogEnabled(true); }
-
     TempFolder folder;
 };
 
@@ -152,7 +132,7 @@ TEST_F(SceneManagerTest, FailedLoadLogsOnceCallsBackAndLeavesNothing) {
          "has this path"},
     };
     for (const auto& c : cases) {
-        ErrorLines log;
+        test_support::LogCapture log;
         int callbacks = 0;
         SceneLoadOperation& load = scenes->LoadSceneAsync(c.pathOrKey);
         load.onCompleted = [&](SceneLoadOperation&) { ++callbacks; };
@@ -164,7 +144,7 @@ TEST_F(SceneManagerTest, FailedLoadLogsOnceCallsBackAndLeavesNothing) {
         EXPECT_EQ(load.error(), c.error);
         EXPECT_EQ(load.scene(), nullptr);
         EXPECT_EQ(callbacks, 1);
-        EXPECT_THAT(log.lines, ElementsAre(c.error));
+        EXPECT_THAT(log.errors, ElementsAre(c.error));
         EXPECT_FALSE(scenes->isLoading());
         EXPECT_EQ(Probe::alive, 0);
         EXPECT_EQ(Probe::awoken, 0);
@@ -228,10 +208,10 @@ TEST_F(SceneManagerTest, UnloadingASceneTwiceFails) {
     Scene& scene = scenes->LoadScene("scenes/Probes");
     SceneLoadOperation& first = scenes->UnloadSceneAsync(scene);
     SceneLoadOperation& second = scenes->UnloadSceneAsync(scene);
-    ErrorLines log;
+    test_support::LogCapture log;
     RunFrame();
     EXPECT_EQ(second.error(), "cannot unload scene \"Probes\": it is not loaded");
-    EXPECT_THAT(log.lines, ElementsAre(second.error()));
+    EXPECT_THAT(log.errors, ElementsAre(second.error()));
     RunFrame();
     EXPECT_TRUE(first.isDone());
     EXPECT_EQ(first.error(), "");

@@ -2,9 +2,9 @@
 // Shared by the routine tests: small routines that record what they do, and a fixture with a
 // clock, a scheduler and a quiet log that keeps the errors the routines report.
 
-#include "Engine/Core/Log.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -44,23 +44,9 @@ inline Routine FailAfterAFrame(std::string message) {
 }
 
 // A quiet log for the errors routines report, and a frame loop of 1/8 s frames.
-class RoutinesTest : public testing::Test {
+class RoutinesTest : public testing::Test, protected test_support::LogCapture {
 protected:
-    void SetUp() override {
-        terminal_ = IsTerminalLogEnabled();
-        SetTerminalLogEnabled(false);
-        listener_ = AddLogListener([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                errors_.emplace_back(text);
-            }
-        });
-    }
-
-    void TearDown() override {
-        routines_.Clear();
-        RemoveLogListener(listener_);
-        SetTerminalLogEnabled(terminal_);
-    }
+    void TearDown() override { routines_.Clear(); }
 
     void Frame() {
         time_.BeginFrame(0.125);
@@ -72,11 +58,6 @@ protected:
     Time time_;
     Routines routines_{time_};
     Lines lines_;
-    Lines errors_;
-
-private:
-    int listener_ = 0;
-    bool terminal_ = true;
 };
 
 }  // namespace engine::testing_routines

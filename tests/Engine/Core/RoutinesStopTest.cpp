@@ -117,8 +117,8 @@ TEST_F(RoutinesTest, AnErrorEndsOnlyTheRoutineThatRaisedIt) {
     Frame();
     EXPECT_FALSE(routines_.IsRunning(failing));
     EXPECT_TRUE(routines_.IsRunning(ticking));
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_NE(errors_[0].find("boom"), std::string::npos) << errors_[0];
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("boom"), std::string::npos) << errors[0];
     Frame();
     EXPECT_EQ(lines_, (Lines{"tick", "tick", "tick"}));
 }
@@ -159,9 +159,9 @@ TEST_F(RoutinesTest, MisuseInsideARoutineIsLoggedAndEndsIt) {
     EXPECT_EQ(routines_.Count(), 0u);
     const char* expected[] = {"at once",    "empty Routine",   "predicate",
                               "not finite", "predicate broke", "from inside a routine"};
-    ASSERT_EQ(errors_.size(), std::size(expected));
-    for (size_t i = 0; i < errors_.size(); ++i) {
-        EXPECT_NE(errors_[i].find(expected[i]), std::string::npos) << errors_[i];
+    ASSERT_EQ(errors.size(), std::size(expected));
+    for (size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_NE(errors[i].find(expected[i]), std::string::npos) << errors[i];
     }
 }
 

@@ -158,7 +158,7 @@ TEST_F(RoutinesTest, NestedErrorReachesTheCaller) {
     Frame();
     Frame();
     EXPECT_EQ(lines_, (Lines{"child failed", "caller goes on"}));
-    EXPECT_TRUE(errors_.empty());
+    EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -4,10 +4,6 @@
 // warnings and errors, and test task types that write what happens to them into one journal.
 
 #include "Engine/Assets/AssetCatalog.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Routines.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Graphs/ActionTask.h"
 #include "Engine/Graphs/BehaviourTreeOwner.h"
 #include "Engine/Graphs/Blackboard.h"
@@ -19,6 +15,8 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Support/BareWorld.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +162,9 @@ inline std::filesystem::path GraphDataDir() {
     return std::filesystem::path(BEACH_TEST_DATA_DIR) / "graphs";
 }
 
-class GraphTestWorld : public testing::Test {
+class GraphTestWorld : public testing::Test,
+                       protected test_support::LogCapture,
+                       protected test_support::BareWorld {
 protected:
     GraphTestWorld() {
         Journal().clear();
@@ -175,35 +175,11 @@ protected:
         tasks.Register<Add>("Add");
         tasks.Register<Flag>("Flag");
         tasks.Register<Signal>("Signal");
-        terminalWasOn_ = IsTerminalLogEnabled();
-        SetTerminalLogEnabled(false);
-        listener_ = AddLogListener([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                errors.emplace_back(text);
-            } else if (level == LogLevel::Warning) {
-                warnings.emplace_back(text);
-            }
-        });
-    }
-    ~GraphTestWorld() override {
-        runtime.reset();
-        owned.reset();
-        RemoveLogListener(listener_);
-        SetTerminalLogEnabled(terminalWasOn_);
     }
 
     /// One frame in the frame loop's order, graphs in the AfterUpdate stage.
     void Frame(double seconds = 0.02) {
-        time.BeginFrame(seconds);
-        graph.RunStarts();
-        while (time.BeginFixedStep()) {
-            graph.RunFixedUpdate();
-        }
-        graph.RunUpdate();
-        runtime->Update();
-        routines.Resume();
-        graph.RunLateUpdate();
-        graph.RemoveDestroyed();
+        BareWorld::Frame(seconds, [this] { runtime->Update(); });
     }
 
     /// A live object carrying an owner of `key`.
@@ -224,21 +200,8 @@ protected:
         return lines;
     }
 
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    std::unique_ptr<SceneGraph> owned =
-        std::make_unique<SceneGraph>(SceneServices{registry, time, random, routines});
-    SceneGraph& graph = *owned;
     AssetCatalog catalog{GraphDataDir()};
     std::unique_ptr<GraphRuntime> runtime = std::make_unique<GraphRuntime>(graph, catalog);
-    Lines errors;
-    Lines warnings;
-
-private:
-    bool terminalWasOn_ = true;
-    int listener_ = 0;
 };
 
 }  // namespace engine::graphs::test

@@ -3,10 +3,6 @@
 // colliders, and ContactRecorder, a listener that writes every contact message it hears into
 // one shared log.
 
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Routines.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/CharacterController.h"
@@ -17,6 +13,8 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Support/BareWorld.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,24 +58,10 @@ private:
     }
 };
 
-class PhysicsFixture : public testing::Test {
+class PhysicsFixture : public testing::Test,
+                       protected test_support::LogCapture,
+                       protected test_support::BareWorld {
 protected:
-    PhysicsFixture() {
-        terminalWasOn_ = IsTerminalLogEnabled();
-        SetTerminalLogEnabled(false);
-        listener_ = AddLogListener([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                errors.emplace_back(text);
-            } else if (level == LogLevel::Warning) {
-                warnings.emplace_back(text);
-            }
-        });
-    }
-    ~PhysicsFixture() override {
-        RemoveLogListener(listener_);
-        SetTerminalLogEnabled(terminalWasOn_);
-    }
-
     GameObject& Object(std::string name, const glm::vec3& position = glm::vec3(0.0f)) {
         GameObject& object = graph.CreateObject(std::move(name));
         object.transform().SetPosition(position);
@@ -128,22 +112,9 @@ protected:
         return lines;
     }
 
-    ComponentRegistry registry;
-    Time time;
-    Random random{7};
-    Routines routines{time};
-    std::unique_ptr<SceneGraph> owned =
-        std::make_unique<SceneGraph>(SceneServices{registry, time, random, routines});
-    SceneGraph& graph = *owned;
     // Made after the graph and destroyed before it, as the runtime does.
     PhysicsWorld world{graph};
     Lines log;
-    Lines errors;
-    Lines warnings;
-
-private:
-    bool terminalWasOn_ = true;
-    int listener_ = 0;
 };
 
 }  // namespace engine::physics_test

@@ -3,12 +3,10 @@
 // frame loop runs it, a quiet log that keeps the errors, and Probe, a component that writes every
 // callback it gets into one shared log.
 
-#include "Engine/Core/Log.h"
-#include "Engine/Core/Random.h"
-#include "Engine/Core/Routines.h"
-#include "Engine/Core/Time.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Support/BareWorld.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -66,37 +64,16 @@ private:
     }
 };
 
-class SceneGraphFixture : public testing::Test {
+class SceneGraphFixture : public testing::Test,
+                          protected test_support::LogCapture,
+                          protected test_support::BareWorld {
 protected:
     SceneGraphFixture() {
         CallbackLog().clear();
         registry.Register<Probe>("Probe");
-        terminalWasOn_ = IsTerminalLogEnabled();
-        SetTerminalLogEnabled(false);
-        listener_ = AddLogListener([this](LogLevel level, std::string_view text) {
-            if (level == LogLevel::Error) {
-                errors.emplace_back(text);
-            }
-        });
-    }
-    ~SceneGraphFixture() override {
-        owned.reset();
-        RemoveLogListener(listener_);
-        SetTerminalLogEnabled(terminalWasOn_);
     }
 
-    /// One frame in the frame loop's order.
-    void Frame(double seconds = 1.0 / 50.0) {
-        time.BeginFrame(seconds);
-        graph.RunStarts();
-        while (time.BeginFixedStep()) {
-            graph.RunFixedUpdate();
-        }
-        graph.RunUpdate();
-        routines.Resume();
-        graph.RunLateUpdate();
-        graph.RemoveDestroyed();
-    }
+    void Frame(double seconds = 1.0 / 50.0) { BareWorld::Frame(seconds); }
 
     /// The callbacks logged since the last call, then a fresh log.
     static Lines TakeLog() {
@@ -122,19 +99,6 @@ protected:
         object.AddComponent<Probe>();
         return object;
     }
-
-    ComponentRegistry registry;
-    Time time;
-    Random random{11};
-    Routines routines{time};
-    std::unique_ptr<SceneGraph> owned =
-        std::make_unique<SceneGraph>(SceneServices{registry, time, random, routines});
-    SceneGraph& graph = *owned;
-    Lines errors;
-
-private:
-    bool terminalWasOn_ = true;
-    int listener_ = 0;
 };
 
 }  // namespace engine::scene_test
