@@ -8,6 +8,7 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Services/RemoteConfig.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
 
 #include <fmt/format.h>
@@ -25,6 +26,7 @@ int RunHeadless(const beach::Options& options) {
     settings.debugRequested = options.debug;
     engine::Runtime runtime(settings);
     Client::RegisterGameComponents(runtime.registry);
+    Gannet::RegisterGannetGraphTypes(runtime.graphs);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
 
     engine::HeadlessDriver driver(runtime);

@@ -4,6 +4,10 @@
 
 #include "Client/Root/ContextPipelines.h"
 
+#include "Client/ECS/Systems/DelInitSystem.h"
+#include "Client/ECS/Systems/DelaySystem.h"
+#include "Client/Features/DestroyModule/Systems/DestroySystem.h"
+
 namespace Client {
 
 const ContextPipelines& GamePipelines() {
@@ -94,13 +98,13 @@ const ContextPipelines& GamePipelines() {
                 // ThrowAwayMoveSystem
                 // LookAtDirectionSystem
                 // CameraSystem
-                // DelInitSystem
+                Make<DelInitSystem>(),
             },
         // Delays count down first; DestroySystem is the very last system of the frame, so an
         // entity marked for destruction is still seen by every system before it.
         .lateUpdate =
             {
-                // DelaySystem
+                Make<DelaySystem>(),
                 // MarkTrashDropSystem
                 // TrashDropSystem
                 // HillScalingSystem
@@ -109,7 +113,7 @@ const ContextPipelines& GamePipelines() {
                 // ObjectsSwitcherSystem
                 // StackAnimateHandSystem
                 // CastleDestroySystem
-                // DestroySystem
+                Make<DestroySystem>(),
             },
     };
     return pipelines;

@@ -2,13 +2,19 @@
 
 #include "Engine/App/Runtime.h"
 #include "Engine/Scene/SceneGraph.h"
+#include "Gannet/Analytics/GNAnalyticsProvider.h"
+#include "Gannet/Analytics/GNAnalyticsService.h"
 #include "Gannet/Core/GNDatabase.h"
 #include "Gannet/Core/GNDatabaseLoader.h"
 #include "Gannet/Core/GNDebug.h"
 #include "Gannet/ECS/GNWorldsService.h"
+#include "Gannet/Events/GNEventsService.h"
+#include "Gannet/Pools/GNSplitPoolService.h"
+#include "Gannet/Scenes/GNScenesService.h"
 #include "Gannet/Tags/GNTagsService.h"
 
 #include <any>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -56,13 +62,17 @@ void ContextRoot::BindServices(IGNContainer& container) {
     // Binding ends before injection starts, and the container injects in binding order: each
     // service's Init finds every service bound, and those above it initialised. The slots of
     // services still to come are kept in their places.
-    //  1 GNScenesService -> IGNScenesService
+    engine::Runtime& runtime = graph().runtime();
+    container.Bind<Gannet::IGNScenesService>(
+        std::make_unique<Gannet::GNScenesService>(runtime.scenes, runtime.graph));
     //  2 GNUIService -> IGNUIService (not injectable)
     container.Bind<Gannet::IGNTagsService>(std::make_unique<Gannet::GNTagsService>());
     container.Bind<Gannet::IGNWorldsService>(std::make_unique<Gannet::GNWorldsService>());
-    //  5 GNEventsService -> IGNEventsService
-    //  6 GNAnalyticsService -> IGNAnalyticsService
-    //  7 GNSplitPoolService -> IGNPoolsService (the groups' gate)
+    container.Bind<Gannet::IGNEventsService>(std::make_unique<Gannet::GNEventsService>());
+    container.Bind<Gannet::IGNAnalyticsService>(std::make_unique<Gannet::GNAnalyticsService>());
+    // The groups' gate: its Init makes the pools, synchronously.
+    container.Bind<Gannet::IGNPoolsService>(
+        std::make_unique<Gannet::GNSplitPoolService>(runtime.graph, runtime.templates));
     //  8 GameSettingsService
     //  9 InputService -> IInputService (not injectable)
     // 10 SaveService
@@ -78,8 +88,14 @@ void ContextRoot::Init(IGNContainer& container) {
     if (!worlds) {
         throw std::logic_error("ContextRoot: no worlds service is bound");
     }
-    // The analytics service gets its provider and connects here, before the groups are built.
-    _poolsService = container.Resolve<IPoolsReadiness>();
+    // Analytics is connected once, before the groups are built, with no user id.
+    auto* analytics = container.Resolve<Gannet::IGNAnalyticsService>();
+    if (!analytics) {
+        throw std::logic_error("ContextRoot: no analytics service is bound");
+    }
+    analytics->RegisterProvider(std::make_shared<Gannet::GNAnalyticsProvider>());
+    analytics->Connect(std::nullopt);
+    _poolsService = container.Resolve<Gannet::IGNPoolsService>();
     engine::ecs::World& world = worlds->Default();
     _fixedUpdateSystems = BuildGroup(world, container, pipelines_->fixedUpdate);
     _updateSystems = BuildGroup(world, container, pipelines_->update);

@@ -7,11 +7,11 @@
 // the root's object is destroyed the groups are torn down; the container and its services stay.
 
 #include "Client/Root/ContextPipelines.h"
-#include "Client/Root/IPoolsReadiness.h"
 #include "Engine/Ecs/Systems.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
 #include "Gannet/Core/GNContextRoot.h"
+#include "Gannet/Pools/IGNPoolsService.h"
 
 #include <memory>
 #include <vector>
@@ -52,7 +52,7 @@ private:
     static constexpr int kFallbackFrameRate = 60;
 
     void BindDatabases(Gannet::IGNContainer& container);
-    static void BindServices(Gannet::IGNContainer& container);
+    void BindServices(Gannet::IGNContainer& container);
     /// A group over `world` sharing `container`, holding `systems` and initialised; if an
     /// initialisation fails the group is dropped and the error goes on.
     static std::unique_ptr<engine::ecs::Systems> BuildGroup(
@@ -64,7 +64,7 @@ private:
     std::unique_ptr<engine::ecs::Systems> _fixedUpdateSystems;
     std::unique_ptr<engine::ecs::Systems> _updateSystems;
     std::unique_ptr<engine::ecs::Systems> _lateUpdateSystems;
-    const IPoolsReadiness* _poolsService = nullptr;
+    const Gannet::IGNPoolsService* _poolsService = nullptr;
     const ContextPipelines* pipelines_ = &GamePipelines();
 };
 

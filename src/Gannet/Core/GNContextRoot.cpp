@@ -29,6 +29,14 @@ std::vector<std::unique_ptr<GNContainer>>& Containers() {
 
 }  // namespace
 
+namespace {
+const engine::Time* clock = nullptr;
+}
+
+const engine::Time* GNContextRoot::Clock() {
+    return clock;
+}
+
 IGNContainer* GNContextRoot::Container() {
     return Containers().empty() ? nullptr : Containers().back().get();
 }
@@ -39,6 +47,7 @@ bool GNContextRoot::DebugFlagFor(bool debugRequested) {
 
 void GNContextRoot::Awake() {
     engine::Runtime& runtime = graph().runtime();
+    clock = &runtime.time;
     GNDebug::SetDebug(DebugFlagFor(runtime.settings().debugRequested));
     container_ = Containers().emplace_back(std::make_unique<GNContainer>()).get();
     try {

@@ -14,6 +14,10 @@
 #include "Engine/Scene/Component.h"
 #include "Gannet/Core/IGNContainer.h"
 
+namespace engine {
+class Time;
+}
+
 namespace Gannet {
 
 class GNContainer;
@@ -25,6 +29,9 @@ public:
 
     /// The container of the most recently created root; null before the first.
     static IGNContainer* Container();
+    /// The engine clock of the most recently created root's run; null before the first. Systems
+    /// read their frame time from it.
+    static const engine::Time* Clock();
 
     /// Whether the framework's debug flag is on for a run that did or did not ask for it.
     static bool DebugFlagFor(bool debugRequested);

@@ -1,5 +1,7 @@
 #include "Gannet/ECS/GNECSSystem.h"
 
+#include "Gannet/Core/GNContextRoot.h"
+
 #include <stdexcept>
 
 namespace Gannet {
@@ -12,6 +14,14 @@ void GNECSSystem::Init(engine::ecs::Systems& systems) {
     }
     container->Inject(this);
     Setup(systems, *container);
+}
+
+const engine::Time& GNECSSystem::time() const {
+    const engine::Time* clock = GNContextRoot::Clock();
+    if (!clock) {
+        throw std::logic_error("GNECSSystem: there is no frame clock before a context root");
+    }
+    return *clock;
 }
 
 void GNECSSystem::Run(engine::ecs::Systems& systems) {

@@ -7,6 +7,7 @@
 //
 // A system declares GN_TYPE(TheirSystem, GNECSSystem) and overrides Setup and Tick.
 
+#include "Engine/Core/Time.h"
 #include "Engine/Ecs/System.h"
 #include "Engine/Ecs/Systems.h"
 #include "Gannet/Core/GNObjectClass.h"
@@ -25,6 +26,10 @@ public:
     void Run(engine::ecs::Systems& systems) final;
 
 protected:
+    /// The frame clock: inside the fixed group its deltaTime is the fixed step. Throws
+    /// std::logic_error before any context root exists.
+    const engine::Time& time() const;
+
     /// Once, after injection and before any Tick.
     virtual void Setup(engine::ecs::Systems& /*systems*/, IGNContainer& /*container*/) {}
     /// Once per run of the group.

@@ -45,7 +45,8 @@ public:
 template <class... Args>
 class GNTypedCallbackHandler final : public GNCallbackHandler {
 public:
-    explicit GNTypedCallbackHandler(GNCallback<Args...> callback) : callback_(std::move(callback)) {}
+    explicit GNTypedCallbackHandler(GNCallback<Args...> callback)
+        : callback_(std::move(callback)) {}
 
     void Invoke(const GNEvent& event, const Args&... args) const { callback_(event, args...); }
 

@@ -9,12 +9,13 @@
 namespace Gannet {
 namespace {
 
-std::string InconsistentSignature(const char* action, const GNEvent& event,
+// `action` is "add" or "remove", `done` its past participle.
+std::string InconsistentSignature(const char* action, const char* done, const GNEvent& event,
                                   const GNCallbackKind& current, const GNCallbackKind& given) {
     return std::string("Attempting to ") + action +
            " listener with inconsistent signature for event type " + event.Name() +
-           ". Current listeners have type " + current.Name() + " and listener being " + action +
-           "ed has type " + given.Name();
+           ". Current listeners have type " + current.Name() + " and listener being " + done +
+           " has type " + given.Name();
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ std::uint64_t GNEventsService::AddHandler(const GNEvent& event, const GNCallback
         entry.made = nextEntry_++;
     }
     if (entry.kind && !(*entry.kind == kind)) {
-        throw GNListenerException(InconsistentSignature("add", event, *entry.kind, kind));
+        throw GNListenerException(InconsistentSignature("add", "added", event, *entry.kind, kind));
     }
     if (!handler) {
         return 0;
@@ -56,7 +57,8 @@ void GNEventsService::RemoveHandler(const GNEvent& event, const GNCallbackKind& 
                                   event.Name() + "\" but current listener is null.");
     }
     if (!(*entry.kind == kind)) {
-        throw GNListenerException(InconsistentSignature("remove", event, *entry.kind, kind));
+        throw GNListenerException(
+            InconsistentSignature("remove", "removed", event, *entry.kind, kind));
     }
     const auto handler =
         std::find_if(entry.handlers.rbegin(), entry.handlers.rend(),
@@ -89,10 +91,7 @@ void GNEventsService::BroadcastToHandlers(const GNEvent& event, const GNCallback
     if (broadcastDepth_ == broadcastCopies_.size()) {
         broadcastCopies_.emplace_back();
     }
-    HandlerList& copy = broadcastCopies_[broadcastDepth_];
-    for (const Handler& handler : entry.handlers) {
-        copy.push_back(handler.callback);
-    }
+    HandlerList& copy = broadcastCopies_[broadcastDepth_++];
     // Releases this broadcast's copy however the handlers end, so removed handlers die now.
     struct CopyRelease {
         HandlerList& copy;
@@ -101,7 +100,10 @@ void GNEventsService::BroadcastToHandlers(const GNEvent& event, const GNCallback
             copy.clear();
             --depth;
         }
-    } release{copy, ++broadcastDepth_};
+    } release{copy, broadcastDepth_};
+    for (const Handler& handler : entry.handlers) {
+        copy.push_back(handler.callback);
+    }
     for (const auto& handler : copy) {
         invoke(*handler, event, arguments);
     }

@@ -1,11 +1,15 @@
 #include "Client/Root/ContextRoot.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
+#include "Gannet/Analytics/GNAnalyticsService.h"
 #include "Gannet/Core/GNDebug.h"
 #include "Gannet/Core/GNInjection.h"
 #include "Gannet/ECS/GNECSSystem.h"
 #include "Gannet/ECS/IGNWorldsService.h"
 #include "Gannet/Events/GNEventsDatabase.h"
+#include "Gannet/Events/GNEventsService.h"
+#include "Gannet/Pools/GNSplitPoolService.h"
+#include "Gannet/Scenes/GNScenesService.h"
 #include "Gannet/Tags/GNTagsDatabase.h"
 #include "Gannet/Tags/IGNTagsService.h"
 
@@ -44,13 +48,6 @@ public:
         const auto found = answers.find(key);
         return found != answers.end() ? found->second : std::string(defaultValue);
     }
-};
-
-class FakePools : public IPoolsReadiness {
-    GN_TYPE(FakePools, IPoolsReadiness)
-public:
-    bool ready = false;
-    bool IsInitialized() const override { return ready; }
 };
 
 // Journals "name:made", "name:setup", "name:tick" and "name:destroy".
@@ -93,7 +90,7 @@ constexpr const char* kRemoteTags = R"({
 })";
 
 // A throw-away assets folder holding a tags database with a remote key, an events database
-// without one, and a second tags database.
+// without one, a second tags database and a pools database without templates.
 class AssetsFolder {
 public:
     AssetsFolder()
@@ -104,6 +101,7 @@ public:
         Write("databases/Tags.json", kTagsFile);
         Write("databases/MoreTags.json", kTagsFile);
         Write("databases/Events.json", R"({"type": "GNEventsDatabase", "RemoteKey": ""})");
+        Write("databases/Pools.json", R"({"type": "GNPoolsDatabase", "RemoteKey": ""})");
     }
     ~AssetsFolder() { std::filesystem::remove_all(root_); }
 
@@ -156,13 +154,6 @@ protected:
         runtime.graph.Attach(object, runtime.graph.activeScene());
         return root;
     }
-    /// A pool service, bound after the root's creation and before its start.
-    FakePools& BindPools() {
-        auto pools = std::make_unique<FakePools>();
-        FakePools& result = *pools;
-        GNContextRoot::Container()->Bind<IPoolsReadiness>(std::move(pools));
-        return result;
-    }
     void RunFrame(double seconds = 1.0 / 60.0) { runtime.loop.RunFrame(seconds); }
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
@@ -201,14 +192,29 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     IGNContainer& container = *GNContextRoot::Container();
     const std::vector<Gannet::GNObject*> bindings = container.Bindings();
 
-    ASSERT_EQ(bindings.size(), 5u);
+    ASSERT_EQ(bindings.size(), 9u);
     EXPECT_EQ(bindings[0], &container);
     EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
-    EXPECT_EQ(bindings[3], container.Resolve<Gannet::IGNTagsService>());
-    EXPECT_EQ(bindings[4], container.Resolve<Gannet::IGNWorldsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNScenesService*>(bindings[3]), nullptr);
+    EXPECT_EQ(bindings[3], container.Resolve<Gannet::IGNScenesService>());
+    EXPECT_EQ(bindings[4], container.Resolve<Gannet::IGNTagsService>());
+    EXPECT_EQ(bindings[5], container.Resolve<Gannet::IGNWorldsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNEventsService*>(bindings[6]), nullptr);
+    EXPECT_EQ(bindings[6], container.Resolve<Gannet::IGNEventsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNAnalyticsService*>(bindings[7]), nullptr);
+    EXPECT_EQ(bindings[7], container.Resolve<Gannet::IGNAnalyticsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNSplitPoolService*>(bindings[8]), nullptr);
+    EXPECT_EQ(bindings[8], container.Resolve<Gannet::IGNPoolsService>());
     // The tags service was injected with the bound database.
     EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
+}
+
+TEST_F(ContextRootTest, StartingConnectsAnalyticsThroughTheLoggingProvider) {
+    MakeRoot({});
+    lines.clear();
+    RunFrame();
+    EXPECT_THAT(lines, ElementsAre("[ANALYTICS] - EVENT <color=yellow>CONNECTED</color>"));
 }
 
 TEST_F(ContextRootTest, AppliesTheRemoteOverrideOnlyOfDatabasesWithARemoteKey) {
@@ -225,7 +231,7 @@ TEST_F(ContextRootTest, AnEmptyOverrideOrAnEmptyAnswerLeavesTheDatabaseAsAuthore
     const nlohmann::json authored = nlohmann::json::parse(kTagsFile);
     for (const char* answer : {"{}", ""}) {
         remote->answers["Tags"] = answer;
-        MakeRoot({"databases/Tags"});
+        MakeRoot({"databases/Tags", "databases/Pools"});
         auto* database = GNContextRoot::Container()->Resolve<Gannet::GNTagsDatabase>();
         ASSERT_NE(database, nullptr) << "answer '" << answer << "'";
         EXPECT_EQ(database->ToJson(), authored) << "answer '" << answer << "'";
@@ -234,7 +240,7 @@ TEST_F(ContextRootTest, AnEmptyOverrideOrAnEmptyAnswerLeavesTheDatabaseAsAuthore
 }
 
 TEST_F(ContextRootTest, AnAbsentRemoteKeyAppliesTheDefaultEmptyOverride) {
-    MakeRoot({"databases/Tags"});
+    MakeRoot({"databases/Tags", "databases/Pools"});
     EXPECT_THAT(remote->asked, ElementsAre("Tags"));
     EXPECT_NE(GNContextRoot::Container()->Resolve<Gannet::GNTagsDatabase>(), nullptr);
     EXPECT_THAT(errors, IsEmpty());
@@ -300,33 +306,32 @@ TEST_F(ContextRootTest, BuildsTheGroupsInOrderEachSetUpBeforeTheNextIsFilled) {
                                      "update:made", "update:setup", "late:made", "late:setup"));
 }
 
-TEST_F(ContextRootTest, NoSystemRunsUntilThePoolsAreReady) {
+TEST_F(ContextRootTest, NoSystemRunsWhileThePoolsAreNotMade) {
+    // Without a pools database the pool service makes no pool and never reports ready.
     MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
-    FakePools& pools = BindPools();
+    EXPECT_FALSE(GNContextRoot::Container()->Resolve<Gannet::IGNPoolsService>()->IsInitialized());
     for (int frame = 0; frame < 5; ++frame) {
         RunFrame(0.05);
     }
     EXPECT_EQ(Count("fixed:setup") + Count("update:setup") + Count("late:setup"), 3);
     EXPECT_EQ(Count("fixed:tick") + Count("update:tick") + Count("late:tick"), 0);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("no pools database is bound")));
+}
 
-    pools.ready = true;
+TEST_F(ContextRootTest, TheGroupsRunOnceThePoolsAreMade) {
+    MakeRoot({"databases/Pools"},
+             {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
+    // The pools are made when the service is injected, as the root is created.
+    EXPECT_TRUE(GNContextRoot::Container()->Resolve<Gannet::IGNPoolsService>()->IsInitialized());
+    RunFrame(0.0);
     entries.clear();
     RunFrame(0.04);
     EXPECT_THAT(entries, ElementsAre("fixed:tick", "fixed:tick", "update:tick", "late:tick"));
 }
 
-TEST_F(ContextRootTest, WithoutAPoolServiceTheGroupsNeverRun) {
-    MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
-    for (int frame = 0; frame < 5; ++frame) {
-        RunFrame(0.05);
-    }
-    EXPECT_EQ(Count("fixed:tick") + Count("update:tick") + Count("late:tick"), 0);
-}
-
 TEST_F(ContextRootTest, DestroyingTheRootTearsTheGroupsDownAndKeepsTheServices) {
-    ContextRoot& root =
-        MakeRoot({}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
-    BindPools().ready = true;
+    ContextRoot& root = MakeRoot(
+        {"databases/Pools"}, {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
     RunFrame();
     IGNContainer* container = GNContextRoot::Container();
 

@@ -1,0 +1,80 @@
+#include "Gannet/ECS/GNEntity.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/ECS/GNEntityMappingService.h"
+#include "Gannet/ECS/IGNEntitySetup.h"
+
+#include <stdexcept>
+
+namespace Gannet {
+
+namespace {
+
+// Calls `visit` on every descendant active in the hierarchy, depth first; an inactive object
+// hides its whole subtree.
+template <class Visit>
+void ForEachActiveDescendant(const engine::Transform& parent, const Visit& visit) {
+    for (engine::Transform* child : parent.children()) {
+        engine::GameObject& object = child->gameObject();
+        if (object.activeInHierarchy()) {
+            visit(object);
+            ForEachActiveDescendant(*child, visit);
+        }
+    }
+}
+
+}  // namespace
+
+void GNEntity::Init() {
+    if (_injected) {
+        return;
+    }
+    if (!_worldsService) {
+        throw std::logic_error("entity root '" + gameObject().name() +
+                               "' has no worlds service to make its entity in");
+    }
+    _world = &_worldsService->Default();
+    const int entity = _world->NewEntity();
+    _packedEntity = _world->PackEntity(entity);
+
+    engine::GameObject& object = gameObject();
+    GNEntityMappingService::AddMapping(object, _packedEntity);
+    if (_mapChildren) {
+        ForEachActiveDescendant(object.transform(), [this](engine::GameObject& descendant) {
+            GNEntityMappingService::AddMapping(descendant, _packedEntity);
+        });
+    }
+
+    _world->GetPool<GameObjectRef>().Add(entity).instance = &object;
+    engine::Transform& transform = object.transform();
+    TransformRef& transformRef = _world->GetPool<TransformRef>().Add(entity);
+    transformRef.instance = &transform;
+    transformRef.InitialPosition = transform.position();
+    transformRef.InitialRotation = transform.rotation();
+    transformRef.InitialScale = transform.localScale();
+
+    // By index: a setup may add components to the object.
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (auto* setup = dynamic_cast<IGNEntitySetup*>(components[i].get())) {
+            setup->Setup(_world, _packedEntity);
+        }
+    }
+    _injected = true;
+}
+
+void GNEntity::OnDestroy() {
+    engine::GameObject& object = gameObject();
+    GNEntityMappingService::RemoveMapping(object);
+    ForEachActiveDescendant(object.transform(), [](engine::GameObject& descendant) {
+        GNEntityMappingService::RemoveMapping(descendant);
+    });
+    int entity = 0;
+    if (_packedEntity.Unpack(_world, entity)) {
+        _world->DelEntity(entity);
+    }
+}
+
+}  // namespace Gannet

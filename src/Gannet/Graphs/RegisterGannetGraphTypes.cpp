@@ -1,0 +1,36 @@
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
+
+#include "Engine/Graphs/GraphRuntime.h"
+#include "Gannet/Events/GNEvent.h"
+#include "Gannet/Graphs/GNGraphValues.h"
+#include "Gannet/Scenes/GNScene.h"
+#include "Gannet/Scenes/LoadSceneActionTask.h"
+#include "Gannet/Scenes/LoadSceneConditionTask.h"
+#include "Gannet/Scenes/LoadedSceneConditionTask.h"
+#include "Gannet/Scenes/ReloadSceneActionTask.h"
+#include "Gannet/Scenes/UnloadActiveSceneActionTask.h"
+#include "Gannet/Scenes/UnloadSceneActionTask.h"
+#include "Gannet/UI/GNButton.h"
+#include "Gannet/UI/GNScreen.h"
+#include "Gannet/UI/GNToggle.h"
+
+namespace Gannet {
+
+void RegisterGannetGraphTypes(engine::graphs::GraphRuntime& runtime) {
+    engine::graphs::ValueTypes& values = runtime.valueTypes();
+    values.Register<GNEvent>("GNEvent", ReadGNType<GNEvent>);
+    values.Register<GNScene>("GNScene", ReadGNType<GNScene>);
+    values.Register<GNScreen>("GNScreen", ReadGNType<GNScreen>);
+    values.Register<GNButton>("GNButton", ReadGNType<GNButton>);
+    values.Register<GNToggle>("GNToggle", ReadGNType<GNToggle>);
+
+    engine::graphs::TaskRegistry& tasks = runtime.tasks();
+    tasks.Register<LoadSceneActionTask>("LoadSceneActionTask");
+    tasks.Register<UnloadSceneActionTask>("UnloadSceneActionTask");
+    tasks.Register<UnloadActiveSceneActionTask>("UnloadActiveSceneActionTask");
+    tasks.Register<ReloadSceneActionTask>("ReloadSceneActionTask");
+    tasks.Register<LoadSceneConditionTask>("LoadSceneConditionTask");
+    tasks.Register<LoadedSceneConditionTask>("LoadedSceneConditionTask");
+}
+
+}  // namespace Gannet

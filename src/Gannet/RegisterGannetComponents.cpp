@@ -1,0 +1,18 @@
+#include "Gannet/RegisterGannetComponents.h"
+
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Gannet/ECS/GNComponent.h"
+#include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/ECS/GNEntity.h"
+#include "Gannet/Graphs/GNGraphOwnerView.h"
+
+namespace Gannet {
+
+void RegisterGannetComponents(engine::ComponentRegistry& registry) {
+    registry.Register<GNEntity>("GNEntity");
+    registry.Register<GNGraphOwnerView>("GNGraphOwnerView");
+    // The framework's authoring classes; the game's are listed in Client/ECS/GameAuthorings.cpp.
+    registry.Register<GNComponent<RigidbodyRef>>("_RigidbodyRef");
+}
+
+}  // namespace Gannet

@@ -1,0 +1,42 @@
+#pragma once
+// Loads its scene, made active when SetActive is set; ends with success when the load has put
+// the scene into the world, with failure at once when the service does not take the request
+// (an unknown scene, or one loaded or loading already) and when the scene's file cannot be
+// loaded.
+
+#include "Engine/Graphs/Parameter.h"
+#include "Engine/Graphs/TaskParameters.h"
+#include "Gannet/Graphs/GNActionCallback.h"
+#include "Gannet/Graphs/GNActionTask.h"
+#include "Gannet/Graphs/GNGraphValues.h"
+#include "Gannet/Scenes/GNScene.h"
+#include "Gannet/Scenes/IGNScenesService.h"
+
+#include <string>
+
+namespace Gannet {
+
+class LoadSceneActionTask : public GNActionTask<> {
+    GN_TYPE(LoadSceneActionTask, GNActionTask<>)
+public:
+    engine::graphs::Parameter<GNScene> _scene{GNNone<GNScene>()};
+    engine::graphs::Parameter<bool> SetActive;
+
+    static void DescribeParameters(
+        engine::graphs::TaskParameters<LoadSceneActionTask>& parameters) {
+        parameters.Param("_scene", &LoadSceneActionTask::_scene)
+            .Param("SetActive", &LoadSceneActionTask::SetActive);
+    }
+    std::string info() const override;
+
+protected:
+    void Init(IGNContainer* container) override;
+    void OnExecute() override;
+    void OnStop() override { _callback.Cancel(); }
+
+private:
+    IGNScenesService* _scenesService = nullptr;
+    GNActionCallback _callback;
+};
+
+}  // namespace Gannet

@@ -1,0 +1,32 @@
+#pragma once
+// Reloads the active scene when the scenes service loaded it, keeping it active; ends with
+// success when the load has put it back into the world, with failure at once when the active
+// scene is not one of the service's (or is being loaded or unloaded), and with failure when its
+// file cannot be loaded again.
+
+#include "Gannet/Graphs/GNActionCallback.h"
+#include "Gannet/Graphs/GNActionTask.h"
+#include "Gannet/Scenes/IGNScenesService.h"
+
+#include <string>
+
+namespace Gannet {
+
+class ReloadSceneActionTask : public GNActionTask<> {
+    GN_TYPE(ReloadSceneActionTask, GNActionTask<>)
+public:
+    std::string info() const override {
+        return "<color=green>Reload</color> <color=yellow>Active</color> Scene";
+    }
+
+protected:
+    void Init(IGNContainer* container) override;
+    void OnExecute() override;
+    void OnStop() override { _callback.Cancel(); }
+
+private:
+    IGNScenesService* _scenesService = nullptr;
+    GNActionCallback _callback;
+};
+
+}  // namespace Gannet

@@ -1,0 +1,159 @@
+#include "Client/ECS/Components/EngineRefs.h"
+#include "Client/ECS/Components/Marks.h"
+#include "Client/ECS/Components/Movement.h"
+#include "Client/ECS/GameAuthorings.h"
+#include "Client/RegisterGameComponents.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Assets/AssetError.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/SphereCollider.h"
+#include "Gannet/Core/GNContextRoot.h"
+#include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/ECS/GNEntityMappingService.h"
+#include "Gannet/ECS/GNWorldsService.h"
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace Client {
+namespace {
+
+using engine::GameObject;
+
+// A scene file of the test's own, removed with the object.
+class SceneFile {
+public:
+    explicit SceneFile(const std::string& json) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "beach-authoring-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            throw std::runtime_error("cannot make a temporary folder");
+        }
+        folder_ = pattern;
+        std::ofstream(path()) << json;
+    }
+    ~SceneFile() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string path() const { return (folder_ / "Authored.json").string(); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+class GameAuthoringsTest : public ::testing::Test {
+protected:
+    GameAuthoringsTest() : runtime({BEACH_TEST_DATA_DIR, 1}) {
+        engine::SetTerminalLogEnabled(false);
+        RegisterGameComponents(runtime.registry);
+        runtime.graph.CreateObject("Root").AddComponent<Gannet::GNContextRoot>();
+        Gannet::IGNContainer& container = *Gannet::GNContextRoot::Container();
+        container.Bind<Gannet::IGNWorldsService>(std::make_unique<Gannet::GNWorldsService>());
+        world = &container.Resolve<Gannet::IGNWorldsService>()->Default();
+        Gannet::GNEntityMappingService::Clean();
+    }
+    ~GameAuthoringsTest() override {
+        Gannet::GNEntityMappingService::Clean();
+        engine::SetTerminalLogEnabled(true);
+    }
+
+    // Loads the file and runs the frame in which its entity roots start.
+    void Load(const std::string& json) {
+        const SceneFile file(json);
+        runtime.scenes.LoadScene(file.path());
+        runtime.loop.RunFrame(1.0 / 60.0);
+    }
+    int EntityOf(const std::string& name) {
+        GameObject* object = runtime.graph.Find(name);
+        EXPECT_NE(object, nullptr) << name;
+        int entity = -1;
+        EXPECT_TRUE(object && Gannet::GNEntityMappingService::GetEntity(*object, world, entity))
+            << name;
+        return entity;
+    }
+
+    engine::Runtime runtime;
+    engine::ecs::World* world = nullptr;
+};
+
+TEST_F(GameAuthoringsTest, ASceneFileAuthorsTheEntityWithItsValues) {
+    Load(R"({"objects": [
+        {"id": "player", "name": "Player", "children": [{"id": "model", "name": "Model"}],
+         "components": [
+            {"type": "GNEntity"},
+            {"type": "_Player"},
+            {"type": "_Init"},
+            {"type": "_Velocity", "fields": {"value": [1, 2, 3], "previousPosition": [4, 5, 6]}},
+            {"type": "_Movable",
+             "fields": {"initialAngularSpeed": 90, "initialMovementSpeed": 4.5}},
+            {"type": "_GraphicTransformRef", "fields": {"instance": {"ref": "model"}}}
+         ]},
+        {"name": "Rock", "components": [{"type": "GNEntity"}]}
+    ]})");
+
+    const int player = EntityOf("Player");
+    EXPECT_TRUE(world->GetPool<Player>().Has(player));
+    EXPECT_TRUE(world->GetPool<Init>().Has(player));
+    const Velocity& velocity = world->GetPool<Velocity>().Get(player);
+    EXPECT_EQ(velocity.value, glm::vec3(1, 2, 3));
+    EXPECT_EQ(velocity.previousPosition, glm::vec3(4, 5, 6));
+    const Movable& movable = world->GetPool<Movable>().Get(player);
+    EXPECT_FLOAT_EQ(movable.initialAngularSpeed, 90.0f);
+    EXPECT_FLOAT_EQ(movable.initialMovementSpeed, 4.5f);
+    EXPECT_EQ(world->GetPool<GraphicTransformRef>().Get(player).instance,
+              &runtime.graph.Find("Model")->transform());
+
+    const int rock = EntityOf("Rock");
+    EXPECT_FALSE(world->GetPool<Init>().Has(rock)) << "only _Init adds the mark";
+    EXPECT_TRUE(world->GetPool<Gannet::GameObjectRef>().Has(rock));
+}
+
+TEST_F(GameAuthoringsTest, ColliderRefFallsBackToTheObjectsOwnCollider) {
+    Load(R"({"objects": [
+        {"name": "Zone", "components": [
+            {"type": "BoxCollider"}, {"type": "GNEntity"}, {"type": "_ColliderRef"}]},
+        {"id": "ball", "name": "Ball", "components": [
+            {"type": "SphereCollider", "id": "sphere"}, {"type": "GNEntity"},
+            {"type": "_ColliderRef"}, {"type": "_SphereColliderRef",
+             "fields": {"instance": {"ref": "sphere"}}}]},
+        {"name": "Pointer", "components": [
+            {"type": "BoxCollider"}, {"type": "GNEntity"},
+            {"type": "_ColliderRef", "fields": {"instance": {"ref": "sphere"}}}]},
+        {"name": "Bare", "components": [{"type": "GNEntity"}, {"type": "_ColliderRef"}]}
+    ]})");
+
+    const auto collider = [&](const char* name) {
+        return world->GetPool<ColliderRef>().Get(EntityOf(name)).instance;
+    };
+    GameObject& ball = *runtime.graph.Find("Ball");
+    EXPECT_EQ(collider("Zone"), runtime.graph.Find("Zone")->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(collider("Ball"), ball.GetComponent<engine::SphereCollider>());
+    EXPECT_EQ(collider("Pointer"), ball.GetComponent<engine::SphereCollider>())
+        << "an authored reference is kept";
+    EXPECT_EQ(collider("Bare"), nullptr);
+    EXPECT_EQ(world->GetPool<SphereColliderRef>().Get(EntityOf("Ball")).instance,
+              ball.GetComponent<engine::SphereCollider>());
+}
+
+TEST_F(GameAuthoringsTest, ABadAuthoredValueNamesTheField) {
+    try {
+        Load(R"({"objects": [{"name": "Walker", "components": [
+            {"type": "GNEntity"}, {"type": "_Velocity", "fields": {"value": [1, 2]}}]}]})");
+        FAIL() << "the scene loaded";
+    } catch (const engine::AssetError& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"_Velocity\", field \"value\""), std::string::npos) << message;
+    }
+    EXPECT_EQ(runtime.graph.Find("Walker"), nullptr) << "nothing is left half-loaded";
+}
+
+}  // namespace
+}  // namespace Client
