@@ -1,6 +1,8 @@
 #include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 
 #include "Engine/Graphs/GraphRuntime.h"
+#include "Gannet/Events/BroadcastEventActionTask.h"
+#include "Gannet/Events/EventReceivedConditionTask.h"
 #include "Gannet/Events/GNEvent.h"
 #include "Gannet/Graphs/GNGraphValues.h"
 #include "Gannet/Scenes/GNScene.h"
@@ -25,6 +27,8 @@ void RegisterGannetGraphTypes(engine::graphs::GraphRuntime& runtime) {
     values.Register<GNToggle>("GNToggle", ReadGNType<GNToggle>);
 
     engine::graphs::TaskRegistry& tasks = runtime.tasks();
+    tasks.Register<BroadcastEventActionTask>("BroadcastEventActionTask");
+    tasks.Register<EventReceivedConditionTask>("EventReceivedConditionTask");
     tasks.Register<LoadSceneActionTask>("LoadSceneActionTask");
     tasks.Register<UnloadSceneActionTask>("UnloadSceneActionTask");
     tasks.Register<UnloadActiveSceneActionTask>("UnloadActiveSceneActionTask");
