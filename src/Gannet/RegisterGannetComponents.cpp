@@ -5,6 +5,7 @@
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/GNEntity.h"
 #include "Gannet/Graphs/GNGraphOwnerView.h"
+#include "Gannet/Tags/TagRef.h"
 
 namespace Gannet {
 
@@ -13,6 +14,7 @@ void RegisterGannetComponents(engine::ComponentRegistry& registry) {
     registry.Register<GNGraphOwnerView>("GNGraphOwnerView");
     // The framework's authoring classes; the game's are listed in Client/ECS/GameAuthorings.cpp.
     registry.Register<GNComponent<RigidbodyRef>>("_RigidbodyRef");
+    registry.Register<GNComponent<TagRef>>("_TagRef");
 }
 
 }  // namespace Gannet

@@ -1,15 +1,10 @@
 #pragma once
-// How graph files write the framework's identifiers (GNEvent, GNScene, GNScreen, GNButton,
-// GNToggle), and how task info texts show them.
-//
-// An identifier is written by id, with its display name alongside for people reading the file:
-//     {"id": "4525641c-9f56-4603-a65e-e6718daf859c", "name": "Levels/Level 1"}
-// The id is what counts (identifiers are equal by id), so renaming an identifier in its database
-// does not break a graph. "name" may be left out. null, or an empty id, is the none identifier
-// (IsNone), which tasks read as "any".
+// The framework's identifiers in graphs: read from graph files in the form of GNTypeJson.h
+// (the none identifier is what tasks read as "any"), and shown in task info texts.
 
 #include "Engine/Graphs/Parameter.h"
 #include "Gannet/Core/GNType.h"
+#include "Gannet/Core/GNTypeJson.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,9 +12,6 @@
 #include <string>
 
 namespace Gannet {
-
-/// The id and name of `json` as above. Throws engine::FieldError for any other form.
-GNType ReadGNTypeJson(const nlohmann::json& json);
 
 /// `json` read as an identifier of kind T.
 template <std::derived_from<GNType> T>

@@ -1,7 +1,8 @@
 #pragma once
 // The tags an entity carries. An entity without tags matches every tag set that is asked of
-// it (see HasTag in GNTagMatching.h).
+// it (see HasTag in GNTagMatching.h). Scene files write each tag as GNTypeJson.h says.
 
+#include "Gannet/Core/GNTypeJson.h"
 #include "Gannet/Tags/GNTag.h"
 
 #include <vector>
@@ -10,6 +11,8 @@ namespace Gannet {
 
 struct TagRef {
     std::vector<GNTag> tags;
+
+    static void DescribeFields(auto& fields) { fields.Field("tags", &TagRef::tags); }
 };
 
 }  // namespace Gannet

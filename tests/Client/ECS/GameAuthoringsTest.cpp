@@ -12,6 +12,8 @@
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/GNEntityMappingService.h"
 #include "Gannet/ECS/GNWorldsService.h"
+#include "Gannet/Generated/GNTags.h"
+#include "Gannet/Tags/TagRef.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Client {
 namespace {
@@ -94,7 +97,9 @@ TEST_F(GameAuthoringsTest, ASceneFileAuthorsTheEntityWithItsValues) {
             {"type": "_Velocity", "fields": {"value": [1, 2, 3], "previousPosition": [4, 5, 6]}},
             {"type": "_Movable",
              "fields": {"initialAngularSpeed": 90, "initialMovementSpeed": 4.5}},
-            {"type": "_GraphicTransformRef", "fields": {"instance": {"ref": "model"}}}
+            {"type": "_GraphicTransformRef", "fields": {"instance": {"ref": "model"}}},
+            {"type": "_TagRef", "fields": {"tags": [
+                {"id": "f255e6cd-a73d-44af-9678-b4b2c31c2227", "name": "Items/Cash"}]}}
          ]},
         {"name": "Rock", "components": [{"type": "GNEntity"}]}
     ]})");
@@ -110,6 +115,9 @@ TEST_F(GameAuthoringsTest, ASceneFileAuthorsTheEntityWithItsValues) {
     EXPECT_FLOAT_EQ(movable.initialMovementSpeed, 4.5f);
     EXPECT_EQ(world->GetPool<GraphicTransformRef>().Get(player).instance,
               &runtime.graph.Find("Model")->transform());
+
+    EXPECT_EQ(world->GetPool<Gannet::TagRef>().Get(player).tags,
+              std::vector<Gannet::GNTag>{Gannet::Generated::GNTags::Items__Cash()});
 
     const int rock = EntityOf("Rock");
     EXPECT_FALSE(world->GetPool<Init>().Has(rock)) << "only _Init adds the mark";

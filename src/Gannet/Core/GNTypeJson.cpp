@@ -1,8 +1,8 @@
-#include "Gannet/Graphs/GNGraphValues.h"
-
-#include "Engine/Scene/FieldCodec.h"
+#include "Gannet/Core/GNTypeJson.h"
 
 #include <nlohmann/json.hpp>
+
+#include <string>
 
 namespace Gannet {
 
