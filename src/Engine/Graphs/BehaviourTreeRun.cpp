@@ -15,16 +15,16 @@ BehaviourTreeRun::BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeS
     Build(tree.root);
 }
 
-int BehaviourTreeRun::Build(const TreeNodeSpec& spec) {
+int BehaviourTreeRun::Build(const TreeNodeSpec& desc) {
     const int index = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
-    nodes_[index].spec = &spec;
-    if (spec.kind == TreeNodeKind::Action) {
-        nodes_[index].action = MakeTask<ActionTask>(spec.task);
-    } else if (spec.kind == TreeNodeKind::Condition) {
-        nodes_[index].condition = MakeTask<ConditionTask>(spec.task);
+    nodes_[index].desc = &desc;
+    if (desc.kind == TreeNodeKind::Action) {
+        nodes_[index].action = MakeTask<ActionTask>(desc.task);
+    } else if (desc.kind == TreeNodeKind::Condition) {
+        nodes_[index].condition = MakeTask<ConditionTask>(desc.task);
     }
-    for (const TreeNodeSpec& child : spec.children) {
+    for (const TreeNodeSpec& child : desc.children) {
         const int childIndex = Build(child);
         nodes_[index].children.push_back(childIndex);
     }
@@ -64,7 +64,7 @@ std::string BehaviourTreeRun::Describe() const {
             if (!text.empty()) {
                 text += "; ";
             }
-            text += fmt::format("node \"{}\": {}", node.spec->path, node.action->info());
+            text += fmt::format("node \"{}\": {}", node.desc->path, node.action->info());
         }
     }
     return text.empty() ? "no action running" : text;
@@ -72,7 +72,7 @@ std::string BehaviourTreeRun::Describe() const {
 
 RunStatus BehaviourTreeRun::Tick(int index, unsigned generation) {
     Node& node = nodes_[index];
-    switch (node.spec->kind) {
+    switch (node.desc->kind) {
         case TreeNodeKind::Action:
             node.status = node.status == RunStatus::Running ? TaskDriver::Update(*node.action)
                                                             : TaskDriver::Start(*node.action);
@@ -108,7 +108,7 @@ RunStatus BehaviourTreeRun::Tick(int index, unsigned generation) {
                 return child;
             }
             ++node.cursor;
-            if (node.spec->times > 0 && node.cursor >= static_cast<std::size_t>(node.spec->times)) {
+            if (node.desc->times > 0 && node.cursor >= static_cast<std::size_t>(node.desc->times)) {
                 node.status = child;
             }
             // Otherwise the child's next run starts at the next step: a child that ends at once

@@ -77,15 +77,15 @@ protected:
                                                 const nlohmann::json* overrides) = 0;
     const GraphRun* run() const { return run_.get(); }
 
-    /// CreateRun for a kind of graph: a Run over the asset's Spec.
-    template <class Run, class Spec>
+    /// CreateRun for a kind of graph: a Run over the asset's Desc.
+    template <class Run, class Desc>
     std::unique_ptr<GraphRun> MakeRun(const GraphAsset& asset, const ValueTypes& types,
                                       const nlohmann::json* overrides, const char* ownerType) {
-        const auto* spec = std::get_if<Spec>(&asset.graph);
-        if (!spec) {
+        const auto* desc = std::get_if<Desc>(&asset.graph);
+        if (!desc) {
             ThrowWrongKind(asset, ownerType);
         }
-        return std::make_unique<Run>(asset, *spec, *this, types, overrides, label());
+        return std::make_unique<Run>(asset, *desc, *this, types, overrides, label());
     }
 
     void Awake() final;

@@ -41,10 +41,10 @@ GraphRun::GraphRun(const GraphAsset& asset, GraphOwner& owner, const ValueTypes&
     }
 }
 
-std::unique_ptr<Task> GraphRun::MakeAnyTask(const TaskSpec& spec) {
-    std::unique_ptr<Task> task = spec.type->Create();
-    detail::TaskDriver::Attach(*task, owner_, spec);
-    for (const ParameterBinding& binding : spec.parameters) {
+std::unique_ptr<Task> GraphRun::MakeAnyTask(const TaskSpec& desc) {
+    std::unique_ptr<Task> task = desc.type->Create();
+    detail::TaskDriver::Attach(*task, owner_, desc);
+    for (const ParameterBinding& binding : desc.parameters) {
         if (binding.variable >= 0) {
             const auto index = static_cast<std::size_t>(binding.variable);
             binding.parameter->bind(*task, blackboard_.box(index), asset_.variables[index].name);

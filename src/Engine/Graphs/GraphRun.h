@@ -40,11 +40,11 @@ public:
     virtual std::string Describe() const = 0;
 
 protected:
-    /// A task instance for `spec`, attached to the owner, its parameters bound to this run's
-    /// blackboard or given their literals. T is the spec's kind of task.
+    /// A task instance for `desc`, attached to the owner, its parameters bound to this run's
+    /// blackboard or given their literals. T is the kind of task it describes.
     template <class T>
-    std::unique_ptr<T> MakeTask(const TaskSpec& spec) {
-        return std::unique_ptr<T>(static_cast<T*>(MakeAnyTask(spec).release()));
+    std::unique_ptr<T> MakeTask(const TaskSpec& desc) {
+        return std::unique_ptr<T>(static_cast<T*>(MakeAnyTask(desc).release()));
     }
 
     /// Counts restarts and interrupts. A step reads it first and gives up as soon as it
@@ -52,7 +52,7 @@ protected:
     unsigned generation_ = 0;
 
 private:
-    std::unique_ptr<Task> MakeAnyTask(const TaskSpec& spec);
+    std::unique_ptr<Task> MakeAnyTask(const TaskSpec& desc);
 
     const GraphAsset& asset_;
     GraphOwner& owner_;

@@ -13,12 +13,12 @@ StateMachineRun::StateMachineRun(const GraphAsset& asset, const StateMachineSpec
                                  const nlohmann::json* overrides, std::string label)
     : GraphRun(asset, owner, types, overrides, std::move(label)), machine_(machine) {
     states_.reserve(machine.states.size());
-    for (const StateSpec& spec : machine.states) {
-        State state{&spec, {}, {}};
-        for (const TaskSpec& action : spec.actions) {
+    for (const StateSpec& desc : machine.states) {
+        State state{&desc, {}, {}};
+        for (const TaskSpec& action : desc.actions) {
             state.actions.push_back(MakeTask<ActionTask>(action));
         }
-        for (const TransitionSpec& transitionSpec : spec.transitions) {
+        for (const TransitionSpec& transitionSpec : desc.transitions) {
             Transition transition{&transitionSpec, {}};
             for (const TaskSpec& condition : transitionSpec.conditions) {
                 transition.conditions.push_back(MakeTask<ConditionTask>(condition));
@@ -66,17 +66,17 @@ std::string StateMachineRun::Describe() const {
     const State& state = states_[current_];
     switch (actions_) {
         case RunStatus::Running:
-            return fmt::format("state \"{}\": {}", state.spec->name,
+            return fmt::format("state \"{}\": {}", state.desc->name,
                                actionStarted_ ? state.actions[action_]->info() : "starting");
         case RunStatus::Failure:
-            return fmt::format("state \"{}\": an action failed", state.spec->name);
+            return fmt::format("state \"{}\": an action failed", state.desc->name);
         default:
-            return fmt::format("state \"{}\": actions done", state.spec->name);
+            return fmt::format("state \"{}\": actions done", state.desc->name);
     }
 }
 
 std::string_view StateMachineRun::currentState() const {
-    return current_ < 0 ? std::string_view() : std::string_view(states_[current_].spec->name);
+    return current_ < 0 ? std::string_view() : std::string_view(states_[current_].desc->name);
 }
 
 bool StateMachineRun::Enter(int state, unsigned generation) {
@@ -127,7 +127,7 @@ bool StateMachineRun::RunActions(unsigned generation) {
 
 bool StateMachineRun::FindOpenTransition(unsigned generation, int& target) {
     for (Transition& transition : states_[current_].transitions) {
-        if (!TriggerHolds(transition.spec->trigger)) {
+        if (!TriggerHolds(transition.desc->trigger)) {
             continue;
         }
         bool holds = true;
@@ -141,7 +141,7 @@ bool StateMachineRun::FindOpenTransition(unsigned generation, int& target) {
             }
         }
         if (holds) {
-            target = transition.spec->target;
+            target = transition.desc->target;
             return true;
         }
     }
@@ -163,7 +163,7 @@ bool StateMachineRun::TriggerHolds(TransitionTrigger trigger) const {
 }
 
 RunStatus StateMachineRun::Result() const {
-    if (states_[current_].spec->final && actions_ != RunStatus::Running) {
+    if (states_[current_].desc->final && actions_ != RunStatus::Running) {
         return actions_;
     }
     return RunStatus::Running;

@@ -33,11 +33,11 @@ public:
 
 private:
     struct Transition {
-        const TransitionSpec* spec;
+        const TransitionSpec* desc;
         std::vector<std::unique_ptr<ConditionTask>> conditions;
     };
     struct State {
-        const StateSpec* spec;
+        const StateSpec* desc;
         std::vector<std::unique_ptr<ActionTask>> actions;
         std::vector<Transition> transitions;
     };

@@ -8,9 +8,9 @@
 namespace engine::graphs::detail {
 
 struct TaskDriver {
-    static void Attach(Task& task, GraphOwner& agent, const TaskSpec& spec) {
+    static void Attach(Task& task, GraphOwner& agent, const TaskSpec& desc) {
         task.agent_ = &agent;
-        task.spec_ = &spec;
+        task.spec_ = &desc;
     }
     /// First use, OnExecute, then the first OnUpdate; the status after them.
     static RunStatus Start(ActionTask& action) { return action.Start(); }
