@@ -6,10 +6,6 @@ std::string LoadSceneActionTask::info() const {
     return "<color=green>Load</color> <color=yellow>" + GNParameterText(_scene) + "</color> Scene";
 }
 
-void LoadSceneActionTask::Init(IGNContainer* container) {
-    _scenesService = &IGNScenesService::From(container);
-}
-
 void LoadSceneActionTask::OnExecute() {
     auto loaded = _callback.Make<engine::Scene*>(
         *this, [](engine::Scene* scene) { return scene != nullptr; });

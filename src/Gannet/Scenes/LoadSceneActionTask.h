@@ -6,18 +6,16 @@
 
 #include "Engine/Graphs/Parameter.h"
 #include "Engine/Graphs/TaskParameters.h"
-#include "Gannet/Graphs/GNActionCallback.h"
-#include "Gannet/Graphs/GNActionTask.h"
 #include "Gannet/Graphs/GNGraphValues.h"
 #include "Gannet/Scenes/GNScene.h"
-#include "Gannet/Scenes/IGNScenesService.h"
+#include "Gannet/Scenes/SceneActionTask.h"
 
 #include <string>
 
 namespace Gannet {
 
-class LoadSceneActionTask : public GNActionTask<> {
-    GN_TYPE(LoadSceneActionTask, GNActionTask<>)
+class LoadSceneActionTask : public SceneActionTask {
+    GN_TYPE(LoadSceneActionTask, SceneActionTask)
 public:
     engine::graphs::Parameter<GNScene> _scene{GNNone<GNScene>()};
     engine::graphs::Parameter<bool> SetActive;
@@ -30,13 +28,7 @@ public:
     std::string info() const override;
 
 protected:
-    void Init(IGNContainer* container) override;
     void OnExecute() override;
-    void OnStop() override { _callback.Cancel(); }
-
-private:
-    IGNScenesService* _scenesService = nullptr;
-    GNActionCallback _callback;
 };
 
 }  // namespace Gannet

@@ -4,10 +4,6 @@
 
 namespace Gannet {
 
-void ReloadSceneActionTask::Init(IGNContainer* container) {
-    _scenesService = &IGNScenesService::From(container);
-}
-
 void ReloadSceneActionTask::OnExecute() {
     GNScene active;
     _scenesService->GetActiveScene(active);

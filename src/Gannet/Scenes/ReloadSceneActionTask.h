@@ -4,29 +4,21 @@
 // scene is not one of the service's (or is being loaded or unloaded), and with failure when its
 // file cannot be loaded again.
 
-#include "Gannet/Graphs/GNActionCallback.h"
-#include "Gannet/Graphs/GNActionTask.h"
-#include "Gannet/Scenes/IGNScenesService.h"
+#include "Gannet/Scenes/SceneActionTask.h"
 
 #include <string>
 
 namespace Gannet {
 
-class ReloadSceneActionTask : public GNActionTask<> {
-    GN_TYPE(ReloadSceneActionTask, GNActionTask<>)
+class ReloadSceneActionTask : public SceneActionTask {
+    GN_TYPE(ReloadSceneActionTask, SceneActionTask)
 public:
     std::string info() const override {
         return "<color=green>Reload</color> <color=yellow>Active</color> Scene";
     }
 
 protected:
-    void Init(IGNContainer* container) override;
     void OnExecute() override;
-    void OnStop() override { _callback.Cancel(); }
-
-private:
-    IGNScenesService* _scenesService = nullptr;
-    GNActionCallback _callback;
 };
 
 }  // namespace Gannet

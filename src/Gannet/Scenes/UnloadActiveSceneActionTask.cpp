@@ -4,10 +4,6 @@
 
 namespace Gannet {
 
-void UnloadActiveSceneActionTask::Init(IGNContainer* container) {
-    _scenesService = &IGNScenesService::From(container);
-}
-
 void UnloadActiveSceneActionTask::OnExecute() {
     GNScene active;
     if (!_scenesService->GetActiveScene(active)) {

@@ -6,10 +6,6 @@ std::string UnloadSceneActionTask::info() const {
     return "<color=red>Unload</color> <color=yellow>" + GNParameterText(_scene) + "</color> Scene";
 }
 
-void UnloadSceneActionTask::Init(IGNContainer* container) {
-    _scenesService = &IGNScenesService::From(container);
-}
-
 void UnloadSceneActionTask::OnExecute() {
     if (!_scenesService->UnloadScene(_scene.value(),
                                      _callback.Make<>(*this, [] { return true; }))) {

@@ -5,18 +5,16 @@
 
 #include "Engine/Graphs/Parameter.h"
 #include "Engine/Graphs/TaskParameters.h"
-#include "Gannet/Graphs/GNActionCallback.h"
-#include "Gannet/Graphs/GNActionTask.h"
 #include "Gannet/Graphs/GNGraphValues.h"
 #include "Gannet/Scenes/GNScene.h"
-#include "Gannet/Scenes/IGNScenesService.h"
+#include "Gannet/Scenes/SceneActionTask.h"
 
 #include <string>
 
 namespace Gannet {
 
-class UnloadSceneActionTask : public GNActionTask<> {
-    GN_TYPE(UnloadSceneActionTask, GNActionTask<>)
+class UnloadSceneActionTask : public SceneActionTask {
+    GN_TYPE(UnloadSceneActionTask, SceneActionTask)
 public:
     engine::graphs::Parameter<GNScene> _scene{GNNone<GNScene>()};
 
@@ -27,13 +25,7 @@ public:
     std::string info() const override;
 
 protected:
-    void Init(IGNContainer* container) override;
     void OnExecute() override;
-    void OnStop() override { _callback.Cancel(); }
-
-private:
-    IGNScenesService* _scenesService = nullptr;
-    GNActionCallback _callback;
 };
 
 }  // namespace Gannet
