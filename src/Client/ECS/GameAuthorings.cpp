@@ -6,6 +6,8 @@
 #include "Client/ECS/Components/Marks.h"
 #include "Client/ECS/Components/Movement.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/ECS/GNComponent.h"
 
@@ -24,8 +26,11 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<Controllable>>("_Controllable");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
     registry.Register<GNComponent<Init>>("_Init");
+    registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<Movable>>("_Movable");
     registry.Register<GNComponent<Player>>("_Player");
+    registry.Register<GNComponent<SendEventZone>>("_SendEventZone");
+    registry.Register<GNComponent<SimpleInteractionZone>>("_SimpleInteractionZone");
     registry.Register<GNComponent<SphereColliderRef>>("_SphereColliderRef");
     registry.Register<GNComponent<Spawned>>("_Spawned");
     registry.Register<GNComponent<Trash>>("_Trash");

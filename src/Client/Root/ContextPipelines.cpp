@@ -7,6 +7,11 @@
 #include "Client/ECS/Systems/DelInitSystem.h"
 #include "Client/ECS/Systems/DelaySystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
+#include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
+#include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
+#include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
+#include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
 
@@ -17,8 +22,8 @@ const ContextPipelines& GamePipelines() {
         .fixedUpdate =
             {
                 // StackPickupActionSystem
-                // SimpleInteractionZoneSystem
-                // InteractionZoneSystem
+                Make<SimpleInteractionZoneSystem>(),
+                Make<InteractionZoneSystem>(),
                 // BuyerSpawnMarkingSystem
                 // BuyerSpawnSystem
                 // CleaningToolActivationSystem
@@ -26,7 +31,7 @@ const ContextPipelines& GamePipelines() {
                 // CastleCleaningSystem
                 // BeachCleaningSystem
                 // PlayerAnimatorSystem
-                // GNPhysics3DCleanSystem
+                Make<Gannet::GNPhysics3DCleanSystem>(),
             },
         // Start-up systems first, while the one-pass Init mark is on new entities; then
         // unlocking, counters and queues, movement, stacks, zones and timers, notifications and
@@ -73,8 +78,8 @@ const ContextPipelines& GamePipelines() {
                 // GeneratorZonePickupSystem
                 // GeneratorZoneDropSystem
                 // GeneratorZoneAnimationSystem
-                // SendEventZoneSystem
-                // InteractionZoneTimerSystem
+                Make<SendEventZoneSystem>(),
+                Make<InteractionZoneTimerSystem>(),
                 // PickupIgnoreTimerSystem
                 // DropCooldownTimerSystem
                 // GeneratorZoneCraftTimerSystem

@@ -1,0 +1,19 @@
+#pragma once
+// A zone that broadcasts an event each time it becomes occupied: once when the first entity is
+// admitted into its InteractionZone, and again only after the zone has been empty in between.
+
+#include "Gannet/Core/GNTypeJson.h"
+#include "Gannet/Events/GNEvent.h"
+
+namespace Client {
+
+struct SendEventZone {
+    /// Broadcast with no argument.
+    Gannet::GNEvent gnEvent;
+    /// Run-time state: the event went out for the current occupation (not authored).
+    bool eventSent = false;
+
+    static void DescribeFields(auto& fields) { fields.Field("gnEvent", &SendEventZone::gnEvent); }
+};
+
+}  // namespace Client
