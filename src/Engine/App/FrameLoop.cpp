@@ -29,6 +29,7 @@ void FrameLoop::RunHooks(FrameStage stage) {
 
 void FrameLoop::RunFrame(double unscaledDeltaTime) {
     time_.BeginFrame(unscaledDeltaTime);
+    RunHooks(FrameStage::Input);
     graph_.RunStarts();
 
     while (time_.BeginFixedStep()) {

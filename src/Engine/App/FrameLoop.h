@@ -1,7 +1,8 @@
 #pragma once
 // One frame of the game, in the fixed order every part of the game relies on:
 //
-//   1. platform events            (the driver, before RunFrame)
+//   1. platform events            queued by the driver before RunFrame; Input hooks deliver
+//                                 them (the UI event system, the keyboard) and clear the queue
 //   2. starts                     components created or enabled since the last frame
 //   3. fixed steps                while the accumulator holds one: BeforeFixedUpdate hooks
 //                                 (overlap probes), components' FixedUpdate, AfterFixedUpdate
@@ -26,7 +27,7 @@ class SceneGraph;
 class Routines;
 class SceneManager;
 
-enum class FrameStage { BeforeFixedUpdate, AfterFixedUpdate, AfterUpdate, AfterLateUpdate };
+enum class FrameStage { Input, BeforeFixedUpdate, AfterFixedUpdate, AfterUpdate, AfterLateUpdate };
 
 class FrameLoop {
 public:
@@ -51,7 +52,7 @@ private:
     SceneGraph& graph_;
     Routines& routines_;
     SceneManager& scenes_;
-    std::vector<NamedHook> hooks_[4];
+    std::vector<NamedHook> hooks_[5];
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/LayerCollisionMatrix.h"
 #include "Engine/Services/LocalRemoteConfig.h"
+#include "Engine/Storage/MemoryKeyValueStore.h"
 
 #include <stdexcept>
 
@@ -21,6 +22,7 @@ std::unique_ptr<RemoteConfig> MakeRemoteConfig(const std::filesystem::path& file
 Runtime::Runtime(const RuntimeSettings& settings)
     : settings_(settings),
       remoteConfig_(MakeRemoteConfig(settings.remoteConfigFile)),
+      store_(std::make_unique<MemoryKeyValueStore>()),
       random(settings.seed),
       routines(time),
       catalog(settings.assetsRoot),
@@ -31,6 +33,12 @@ Runtime::Runtime(const RuntimeSettings& settings)
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
       loop(time, graph, routines, scenes) {
+    // Last of the input hooks: the frame's keys are applied and its events consumed.
+    loop.AddHook(FrameStage::Input, "keyboard", [this] {
+        for (const KeyEvent& event : input.keys())
+            keyboard.Apply(event);
+        input.Clear();
+    });
     // Contacts are found after the fixed updates moved things, and reported in the same step.
     loop.AddHook(FrameStage::AfterFixedUpdate, "physics", [this] { physics.Step(); });
     // In the order the update step runs them: graphs, then navigation, animators and tweens.
@@ -42,6 +50,13 @@ void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {
         throw std::invalid_argument("Runtime::SetRemoteConfig: the configuration is null");
     }
     remoteConfig_ = std::move(config);
+}
+
+void Runtime::SetStore(std::unique_ptr<KeyValueStore> store) {
+    if (!store) {
+        throw std::invalid_argument("Runtime::SetStore: the store is null");
+    }
+    store_ = std::move(store);
 }
 
 }  // namespace engine

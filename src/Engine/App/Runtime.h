@@ -6,6 +6,7 @@
 // it frames; components reach it through their graph (SceneGraph::runtime()).
 
 #include "Engine/App/FrameLoop.h"
+#include "Engine/App/Screen.h"
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/Layers.h"
 #include "Engine/Assets/SceneManager.h"
@@ -14,10 +15,12 @@
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Graphs/GraphRuntime.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
+#include "Engine/Storage/KeyValueStore.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,19 +39,11 @@ struct RuntimeSettings {
     bool debugRequested = false;
 };
 
-/// What the game asks of the screen. The driver fills in what it knows; the windowed driver
-/// honours the requests, the headless one has no screen and ignores them.
-struct ScreenSettings {
-    /// Refresh rate of the screen's current mode in Hz; 0 when the driver reports none.
-    int refreshRate = 0;
-    /// Keep the screen from dimming or sleeping while the game runs.
-    bool neverSleep = false;
-};
-
 class Runtime {
     // First, so that they are made before and destroyed after everything that reads them.
     RuntimeSettings settings_;
     std::unique_ptr<RemoteConfig> remoteConfig_;
+    std::unique_ptr<KeyValueStore> store_;
 
 public:
     /// Throws AssetError for an unusable assets folder and RemoteConfigError for an unusable
@@ -57,7 +52,6 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// Asks the driver to stop after the current frame.
     /// Asks the driver to stop after the current frame; a non-zero code marks a failed run (the
     /// reason has been logged) and becomes the process's exit code.
     void RequestQuit(int exitCode = 0) {
@@ -71,6 +65,10 @@ public:
     const RuntimeSettings& settings() const { return settings_; }
 
     RemoteConfig& remoteConfig() const { return *remoteConfig_; }
+    /// The player's saved progress; in memory until the driver opens the save file.
+    KeyValueStore& store() const { return *store_; }
+    /// Replaces the store (the save file, or a test's). Throws std::invalid_argument for null.
+    void SetStore(std::unique_ptr<KeyValueStore> store);
     /// Replaces the remote configuration (a fetched one, or a test's). Throws
     /// std::invalid_argument for null.
     void SetRemoteConfig(std::unique_ptr<RemoteConfig> config);
@@ -87,7 +85,10 @@ public:
     PhysicsWorld physics;
     graphs::GraphRuntime graphs;
     FrameLoop loop;
-    ScreenSettings screen;
+    Screen screen;
+    /// This frame's pointer and key events, and the keys held down.
+    InputQueue input;
+    Keyboard keyboard;
 
 private:
     bool quitRequested_ = false;

@@ -33,8 +33,9 @@ protected:
     FrameLoopFixture() : runtime({BEACH_TEST_DATA_DIR, 1}) {
         journal = &entries;
         runtime.registry.Register<Recorder>("Recorder");
-        for (auto stage : {FrameStage::BeforeFixedUpdate, FrameStage::AfterFixedUpdate,
-                           FrameStage::AfterUpdate, FrameStage::AfterLateUpdate}) {
+        for (auto stage :
+             {FrameStage::Input, FrameStage::BeforeFixedUpdate, FrameStage::AfterFixedUpdate,
+              FrameStage::AfterUpdate, FrameStage::AfterLateUpdate}) {
             runtime.loop.AddHook(stage, "hook", [this, stage] {
                 entries.push_back("hook" + std::to_string(static_cast<int>(stage)));
             });
@@ -54,15 +55,15 @@ TEST_F(FrameLoopFixture, RunsTheStepsInFrameOrder) {
 
     // 0.05 s holds two fixed steps of 0.02 s.
     runtime.loop.RunFrame(0.05);
-    EXPECT_EQ(entries,
-              (std::vector<std::string>{"start", "hook0", "fixed", "hook1", "hook0", "fixed",
-                                        "hook1", "update", "hook2", "routine", "late", "hook3"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"hook0", "start", "hook1", "fixed", "hook2",
+                                                 "hook1", "fixed", "hook2", "update", "hook3",
+                                                 "routine", "late", "hook4"}));
 
     entries.clear();
     runtime.graph.Destroy(object);
     runtime.loop.RunFrame(0.005);  // with the 0.01 s left over: no fixed step yet
-    EXPECT_EQ(entries,
-              (std::vector<std::string>{"update", "hook2", "routine", "late", "hook3", "destroy"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"hook0", "update", "hook3", "routine", "late",
+                                                 "hook4", "destroy"}));
     EXPECT_EQ(runtime.graph.objectCount(), 0);
 }
 
@@ -77,7 +78,7 @@ TEST_F(FrameLoopFixture, AFailingHookIsLoggedAndTheFrameGoesOn) {
     RemoveLogListener(listener);
 
     EXPECT_EQ(errors, (std::vector<std::string>{"Broken: no"}));
-    EXPECT_EQ(entries, (std::vector<std::string>{"hook2", "hook3"}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"hook0", "hook3", "hook4"}));
 }
 
 }  // namespace
