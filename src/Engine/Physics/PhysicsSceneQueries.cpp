@@ -33,8 +33,12 @@ public:
             mask_, triggers_);
     }
 
-    btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* object0, int, int,
-                             const btCollisionObjectWrapper* object1, int, int) override {
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* object0, int,
+                             int, const btCollisionObjectWrapper* object1, int, int) override {
+        // The library also reports pairs that only come within its contact margin.
+        if (point.getDistance() > 0) {
+            return 0;
+        }
         const btCollisionObject* hit = object0->getCollisionObject() == &probe_
                                            ? object1->getCollisionObject()
                                            : object0->getCollisionObject();

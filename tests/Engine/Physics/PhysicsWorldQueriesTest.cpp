@@ -51,6 +51,20 @@ TEST_F(PhysicsWorldQueries, SpheresAndCapsulesFindWhatTheyTouch) {
                 ElementsAre("Crate"));
 }
 
+TEST_F(PhysicsWorldQueries, NearMissesAreNotOverlaps) {
+    // Each shape stops a few centimetres short of a small box: close enough for the collision
+    // library's contact margins, not touching.
+    Box("Below", {0, -0.65f, 0}, {0.2f, 0.2f, 0.2f});
+    Box("Beside", {0.67f, 1, 0}, {0.2f, 0.2f, 0.2f});
+    EXPECT_THAT(Names(found, world.OverlapCapsule({0, 0, 0}, {0, 2, 0}, 0.5f, found)),
+                ElementsAre());
+    EXPECT_THAT(Names(found, world.OverlapSphere({0, 1, 0}, 0.5f, found)), ElementsAre());
+    EXPECT_THAT(Names(found, world.OverlapBox({0, 1, 0}, {0.52f, 0.5f, 0.5f}, found)),
+                ElementsAre());
+    EXPECT_THAT(Names(found, world.OverlapCapsule({0, 0, 0}, {0, 2, 0}, 0.6f, found)),
+                ElementsAre("Below", "Beside"));
+}
+
 TEST_F(PhysicsWorldQueries, MasksAndTheTriggerFlagFilter) {
     Sphere("Solid", {0, 0, 0}, 0.5f);
     Sphere("Trigger", {0, 0, 0}, 0.5f, true);

@@ -2,10 +2,10 @@
 
 namespace Client {
 
-void Admit(engine::ecs::Pool<CanInteract>& canInteract, int zone,
+bool Admit(engine::ecs::Pool<CanInteract>& canInteract, int zone,
            engine::ecs::PackedEntity entity) {
     CanInteract& admitted = canInteract.Has(zone) ? canInteract.Get(zone) : canInteract.Add(zone);
-    admitted.InteractingPackedEntity.Add(entity);
+    return admitted.InteractingPackedEntity.Add(entity);
 }
 
 void Dismiss(engine::ecs::Pool<CanInteract>& canInteract, int zone,

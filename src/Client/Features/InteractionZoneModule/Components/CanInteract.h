@@ -16,8 +16,9 @@ struct CanInteract : Gannet::IGNPoolRemove {
 };
 GN_POOL_REMOVE(CanInteract);
 
-/// Admits `entity` into `zone`, adding CanInteract when the zone has none.
-void Admit(engine::ecs::Pool<CanInteract>& canInteract, int zone, engine::ecs::PackedEntity entity);
+/// Admits `entity` into `zone`, adding CanInteract when the zone has none; false when it was
+/// admitted already.
+bool Admit(engine::ecs::Pool<CanInteract>& canInteract, int zone, engine::ecs::PackedEntity entity);
 /// Takes `entity` out of `zone`'s admitted set, if it is there; removes CanInteract once the set
 /// is empty.
 void Dismiss(engine::ecs::Pool<CanInteract>& canInteract, int zone,

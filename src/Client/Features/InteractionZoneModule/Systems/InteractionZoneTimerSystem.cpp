@@ -1,5 +1,6 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 
+#include "Client/Features/InteractionZoneModule/Systems/ZoneDebugLog.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 
@@ -20,7 +21,9 @@ void InteractionZoneTimerSystem::Tick(engine::ecs::Systems& /*systems*/) {
         pending.Timer -= frameDuration;
         int zone = -1;
         if (!(pending.Timer > 0.0f) && pending.InteractionZonePackedEntity.Unpack(_world, zone)) {
-            Admit(*_canInteract, zone, pending.InteractingPackedEntity);
+            if (Admit(*_canInteract, zone, pending.InteractingPackedEntity)) {
+                LogAdmission(*_world, time().frameCount(), zone, pending.InteractingPackedEntity);
+            }
             _world->DelEntity(timer);
         }
     }

@@ -22,6 +22,7 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
+    engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<Gannet::GNTrigger3D_Enter>* _enters = nullptr;
     engine::ecs::Pool<Gannet::GNTrigger3D_Exit>* _exits = nullptr;

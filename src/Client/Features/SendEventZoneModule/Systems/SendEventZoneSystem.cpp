@@ -1,6 +1,8 @@
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/InteractionZoneModule/Systems/ZoneDebugLog.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 
 #include <stdexcept>
@@ -12,10 +14,10 @@ void SendEventZoneSystem::Setup(engine::ecs::Systems& systems,
     if (!_eventsService) {
         throw std::logic_error("SendEventZoneSystem: no events service is bound");
     }
-    engine::ecs::World& world = *systems.GetWorld();
-    _zones = &world.Filter<SendEventZone>().Inc<InteractionZone>().End(64);
-    _eventZones = &world.GetPool<SendEventZone>();
-    _canInteract = &world.GetPool<CanInteract>();
+    _world = systems.GetWorld();
+    _zones = &_world->Filter<SendEventZone>().Inc<InteractionZone>().End(64);
+    _eventZones = &_world->GetPool<SendEventZone>();
+    _canInteract = &_world->GetPool<CanInteract>();
 }
 
 void SendEventZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
@@ -25,6 +27,7 @@ void SendEventZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
             eventZone.eventSent = false;
         } else if (!eventZone.eventSent) {
             eventZone.eventSent = true;
+            LogBroadcast(*_world, time().frameCount(), zone, eventZone.gnEvent.Name());
             _eventsService->Broadcast(eventZone.gnEvent);
         }
     }

@@ -27,6 +27,7 @@ protected:
 
 private:
     Gannet::IGNEventsService* _eventsService = nullptr;
+    engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<SendEventZone>* _eventZones = nullptr;
     engine::ecs::Pool<CanInteract>* _canInteract = nullptr;
