@@ -24,7 +24,12 @@ engine::CommandLine Declare() {
         .Value("--assets", "DIR", "the assets folder (default: the one built with the game)")
         .Value("--remote-config", "FILE",
                "a JSON object file standing in for the remote configuration")
-        .Flag("--debug", "print the debug log, also in a release build");
+        .Flag("--debug", "print the debug log, also in a release build")
+        .Value("--save", "PATH",
+               "the save file (default $XDG_DATA_HOME/beach/save.db, or ~/.local/share/...)")
+        .Flag("--reset-save", "start from an empty save")
+        .Value("--exec", "COMMAND", "a developer console command run after start-up", true)
+        .Value("--state-out", "PATH", "write the game's state as JSON there when the run ends");
     return line;
 }
 
@@ -61,6 +66,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
     options.scene = line.Get("--scene").value_or("scenes/Main");
     options.remoteConfig = line.Get("--remote-config").value_or("");
+    options.save = line.Get("--save").value_or("");
+    options.resetSave = line.Has("--reset-save");
+    options.exec = line.GetAll("--exec");
+    options.stateOut = line.Get("--state-out").value_or("");
     options.seed = static_cast<std::uint32_t>(line.GetInt("--seed", 1, 0, 4294967295LL));
     if (line.Has("--frames") && line.Has("--seconds")) {
         throw engine::CommandLineError("--frames and --seconds cannot be given together");

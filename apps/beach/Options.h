@@ -15,7 +15,11 @@ struct Options {
     std::string assets;
     std::string scene;
     std::string remoteConfig;  // empty: no remote configuration file
-    std::int64_t frames = 0;   // 0: the driver's default
+    std::string save;          // empty: the default save file
+    bool resetSave = false;
+    std::vector<std::string> exec;  // console commands run after start-up, in order
+    std::string stateOut;           // empty: no state dump
+    std::int64_t frames = 0;        // 0: the driver's default
     std::uint32_t seed = 1;
     int windowWidth = 1280;
     int windowHeight = 720;

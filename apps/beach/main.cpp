@@ -10,6 +10,7 @@
 #include "Engine/Services/RemoteConfig.h"
 #include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
+#include "Session.h"
 
 #include <fmt/format.h>
 
@@ -28,9 +29,13 @@ int RunHeadless(const beach::Options& options) {
     Client::RegisterGameComponents(runtime.registry);
     Gannet::RegisterGannetGraphTypes(runtime.graphs);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
+    beach::ExecuteAfterStart(runtime, options);
 
     engine::HeadlessDriver driver(runtime);
     const engine::HeadlessSummary summary = driver.Run(options.frames > 0 ? options.frames : 600);
+    if (!beach::WriteState(runtime, options)) {
+        return 1;
+    }
     if (runtime.exitCode() != 0) {
         return runtime.exitCode();
     }

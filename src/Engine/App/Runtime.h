@@ -5,8 +5,10 @@
 // settings and the remote configuration. A driver (headless or windowed) owns one Runtime and feeds
 // it frames; components reach it through their graph (SceneGraph::runtime()).
 
+#include "Engine/App/Console.h"
 #include "Engine/App/FrameLoop.h"
 #include "Engine/App/Screen.h"
+#include "Engine/App/StateReport.h"
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/Layers.h"
 #include "Engine/Assets/SceneManager.h"
@@ -73,6 +75,11 @@ public:
     /// std::invalid_argument for null.
     void SetRemoteConfig(std::unique_ptr<RemoteConfig> config);
 
+    // Before the scene graph: components unregister from them when they are destroyed.
+    /// Developer commands (--exec, the debug overlay).
+    Console console;
+    /// The game's state for --state-out.
+    StateReport state;
     Time time;
     Random random;
     Routines routines;

@@ -1,0 +1,52 @@
+#include "Session.h"
+
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Routine.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace beach {
+
+namespace {
+
+engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {
+    // Routines first resume after the first frame's updates: the scene has started by then.
+    co_await engine::NextFrame{};
+    for (const std::string& command : commands) {
+        const engine::ConsoleResult result = runtime.console.Execute(command);
+        if (!result.ok) {
+            fmt::print(stderr, "beach: --exec '{}': {}\n", command, result.text);
+            runtime.RequestQuit(1);
+            co_return;
+        }
+        fmt::print("beach: {}: {}\n", command, result.text);
+    }
+}
+
+}  // namespace
+
+void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {
+    if (!options.exec.empty()) {
+        runtime.routines.Start(RunCommands(runtime, options.exec));
+    }
+}
+
+bool WriteState(const engine::Runtime& runtime, const Options& options) {
+    if (options.stateOut.empty()) {
+        return true;
+    }
+    try {
+        runtime.state.Write(options.stateOut);
+        return true;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "beach: --state-out: {}\n", error.what());
+        return false;
+    }
+}
+
+}  // namespace beach

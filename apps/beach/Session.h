@@ -1,0 +1,21 @@
+#pragma once
+// What every run does around its driver, windowed or headless: the save file opened before the
+// scene, the --exec commands once the scene has started, and the state written when it ends.
+
+#include "Options.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace beach {
+
+/// Queues the --exec commands for the end of the first frame, when the scene has started. Each
+/// prints its result; a failing one prints one error line and ends the run with exit code 1.
+void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
+
+/// Writes the --state-out document, if asked; returns false (after one error line) when it
+/// cannot be written.
+bool WriteState(const engine::Runtime& runtime, const Options& options);
+
+}  // namespace beach
