@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 #include <tuple>
 
 namespace beach {
@@ -29,7 +30,12 @@ engine::CommandLine Declare() {
                "the save file (default $XDG_DATA_HOME/beach/save.db, or ~/.local/share/...)")
         .Flag("--reset-save", "start from an empty save")
         .Value("--exec", "COMMAND", "a developer console command run after start-up", true)
-        .Value("--state-out", "PATH", "write the game's state as JSON there when the run ends");
+        .Value("--state-out", "PATH", "write the game's state as JSON there when the run ends")
+        .Value("--input", "FILE", "a timed script of pointer and key events to replay (JSON)")
+        .Value("--screenshot", "PATH", "write a PNG of the last frame there (windowed only)")
+        .Value("--simulate-device", "NAME",
+               "fit the interface to a phone's safe area: iPhoneX, iPhoneXsMax, Pixel3XL_LSL, "
+               "Pixel3XL_LSR");
     return line;
 }
 
@@ -70,6 +76,18 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.resetSave = line.Has("--reset-save");
     options.exec = line.GetAll("--exec");
     options.stateOut = line.Get("--state-out").value_or("");
+    if (auto device = line.Get("--simulate-device")) {
+        try {
+            options.simulateDevice = Client::ParseSimDevice(*device);
+        } catch (const std::invalid_argument& error) {
+            throw engine::CommandLineError(std::string("--simulate-device: ") + error.what());
+        }
+    }
+    options.input = line.Get("--input").value_or("");
+    options.screenshot = line.Get("--screenshot").value_or("");
+    if (options.headless && !options.screenshot.empty()) {
+        throw engine::CommandLineError("--screenshot needs the window: leave out --headless");
+    }
     options.seed = static_cast<std::uint32_t>(line.GetInt("--seed", 1, 0, 4294967295LL));
     if (line.Has("--frames") && line.Has("--seconds")) {
         throw engine::CommandLineError("--frames and --seconds cannot be given together");

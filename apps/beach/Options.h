@@ -1,6 +1,8 @@
 #pragma once
 // The game's command line: what each option means and how its value is checked.
 
+#include "Client/Views/SimDevice.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,10 @@ struct Options {
     bool resetSave = false;
     std::vector<std::string> exec;  // console commands run after start-up, in order
     std::string stateOut;           // empty: no state dump
-    std::int64_t frames = 0;        // 0: the driver's default
+    Client::SimDevice simulateDevice = Client::SimDevice::None;
+    std::string input;        // empty: no input script
+    std::string screenshot;   // empty: no screenshot (windowed runs only)
+    std::int64_t frames = 0;  // 0: the driver's default
     std::uint32_t seed = 1;
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -2,10 +2,12 @@
 
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Storage/KeyValueStoreFile.h"
 
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -29,6 +31,13 @@ engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> c
 }
 
 }  // namespace
+
+void OpenSave(engine::Runtime& runtime, const Options& options) {
+    const std::filesystem::path path =
+        options.save.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.save);
+    engine::KeyValueStoreOpenReport report;
+    runtime.SetStore(engine::OpenKeyValueStore(path, {.reset = options.resetSave}, report));
+}
 
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {
     if (!options.exec.empty()) {

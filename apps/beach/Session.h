@@ -10,6 +10,11 @@ class Runtime;
 
 namespace beach {
 
+/// Opens the save file (--save, or the default one; emptied with --reset-save) as the runtime's
+/// store. A damaged file is moved aside and an unusable place leaves the run unsaved; both are
+/// logged, neither stops the game.
+void OpenSave(engine::Runtime& runtime, const Options& options);
+
 /// Queues the --exec commands for the end of the first frame, when the scene has started. Each
 /// prints its result; a failing one prints one error line and ends the run with exit code 1.
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);

@@ -2,11 +2,14 @@
 // and hands it to a driver.
 
 #include "Client/RegisterGameComponents.h"
+#include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
 #include "Engine/App/HeadlessDriver.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/App/WindowDriver.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Input/InputScript.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
@@ -16,22 +19,48 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 namespace {
 
-int RunHeadless(const beach::Options& options) {
+engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
     engine::RuntimeSettings settings;
     settings.assetsRoot = options.assets;
     settings.seed = options.seed;
     settings.remoteConfigFile = options.remoteConfig;
     settings.debugRequested = options.debug;
-    engine::Runtime runtime(settings);
+    return settings;
+}
+
+// The game's types, its scene and what runs after start-up: the same for both drivers.
+void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     Client::RegisterGameComponents(runtime.registry);
     Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    beach::OpenSave(runtime, options);
+    Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
     beach::ExecuteAfterStart(runtime, options);
+}
+
+// Read before anything loads, so that a broken script stops the run at once.
+std::optional<engine::InputScript> LoadInputScript(const beach::Options& options) {
+    if (options.input.empty()) {
+        return std::nullopt;
+    }
+    return engine::InputScript::Load(options.input);
+}
+
+int RunHeadless(const beach::Options& options) {
+    std::optional<engine::InputScript> script = LoadInputScript(options);
+    engine::Runtime runtime(RuntimeSettingsOf(options));
+    // The virtual screen the UI and the camera work on.
+    runtime.screen.Resize(options.windowWidth, options.windowHeight);
+    LoadGame(runtime, options);
 
     engine::HeadlessDriver driver(runtime);
+    if (script) {
+        driver.SetInputScript(&*script);
+    }
     const engine::HeadlessSummary summary = driver.Run(options.frames > 0 ? options.frames : 600);
     if (!beach::WriteState(runtime, options)) {
         return 1;
@@ -41,6 +70,54 @@ int RunHeadless(const beach::Options& options) {
     }
     fmt::print("beach: {} frames, {:.3f} s simulated, {:.3f} s wall, {} objects alive\n",
                summary.frames, summary.simulatedSeconds, summary.wallSeconds, summary.objectsAlive);
+    return 0;
+}
+
+// The window opens before the scene loads, so that the scene starts on the real screen size.
+int RunWindowed(const beach::Options& options) {
+    std::optional<engine::InputScript> script = LoadInputScript(options);
+    engine::Runtime runtime(RuntimeSettingsOf(options));
+    engine::WindowSettings settings;
+    settings.width = options.windowWidth;
+    settings.height = options.windowHeight;
+    settings.frames = options.frames;
+    settings.screenshot = options.screenshot;
+    settings.inputScript = script ? &*script : nullptr;
+    std::optional<engine::WindowDriver> driver;
+    try {
+        driver.emplace(runtime, settings);
+    } catch (const engine::WindowError& error) {
+        if (error.noDisplay()) {
+            fmt::print(stderr, "beach: {}: run with --headless to play without a window\n",
+                       error.what());
+            return 2;
+        }
+        fmt::print(stderr, "beach: {}\n", error.what());
+        return 1;
+    }
+    LoadGame(runtime, options);
+
+    engine::WindowSummary summary;
+    try {
+        summary = driver->Run();
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "beach: screenshot: {}\n", error.what());
+        return 1;
+    }
+    if (!beach::WriteState(runtime, options)) {
+        return 1;
+    }
+    if (runtime.exitCode() != 0) {
+        return runtime.exitCode();
+    }
+    fmt::print(
+        "beach: {} frames, {:.3f} s simulated, {:.3f} s wall, {} objects alive, {} draw "
+        "calls\n",
+        summary.frames, summary.simulatedSeconds, summary.wallSeconds, summary.objectsAlive,
+        summary.drawCalls);
+    if (!options.screenshot.empty()) {
+        fmt::print("beach: screenshot written to {}\n", options.screenshot);
+    }
     return 0;
 }
 
@@ -60,16 +137,15 @@ int main(int argc, char** argv) {
     }
     engine::SetMinimumLogLevel(options.debug ? engine::LogLevel::Debug : engine::LogLevel::Info);
 
-    if (!options.headless) {
-        fmt::print(stderr, "beach: this build has no window driver yet; run with --headless\n");
-        return 2;
-    }
     try {
-        return RunHeadless(options);
+        return options.headless ? RunHeadless(options) : RunWindowed(options);
     } catch (const engine::AssetError& error) {
         fmt::print(stderr, "beach: {}\n", error.what());
         return 1;
     } catch (const engine::RemoteConfigError& error) {
+        fmt::print(stderr, "beach: {}\n", error.what());
+        return 1;
+    } catch (const engine::InputScriptError& error) {
         fmt::print(stderr, "beach: {}\n", error.what());
         return 1;
     } catch (const std::exception& error) {

@@ -1,7 +1,12 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Joystick/DynamicJoystickView.h"
+#include "Client/Joystick/FixedJoystickView.h"
+#include "Client/Joystick/FloatingJoystickView.h"
+#include "Client/Joystick/KeyboardJoystick.h"
 #include "Client/Root/ContextRoot.h"
+#include "Client/Views/SafeAreaView.h"
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/RegisterGannetComponents.h"
@@ -13,6 +18,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Gannet::RegisterGannetComponents(registry);
     RegisterGameAuthorings(registry);
     registry.Register<ContextRoot>("ContextRoot");
+    registry.Register<FixedJoystickView>("FixedJoystickView");
+    registry.Register<FloatingJoystickView>("FloatingJoystickView");
+    registry.Register<DynamicJoystickView>("DynamicJoystickView");
+    registry.Register<KeyboardJoystick>("KeyboardJoystick");
+    registry.Register<SafeAreaView>("SafeAreaView");
 }
 
 }  // namespace Client

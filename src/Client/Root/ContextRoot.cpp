@@ -1,5 +1,19 @@
 #include "Client/Root/ContextRoot.h"
 
+#include "Client/Databases/BuildingsDatabase.h"
+#include "Client/Databases/GameSettingsDatabase.h"
+#include "Client/Databases/ItemsDatabase.h"
+#include "Client/Databases/PlayerParametersDatabase.h"
+#include "Client/Databases/ProductsDatabase.h"
+#include "Client/Databases/WorkersDatabase.h"
+#include "Client/Services/BuildingsService.h"
+#include "Client/Services/GameSettingsService.h"
+#include "Client/Services/InputService.h"
+#include "Client/Services/ItemService.h"
+#include "Client/Services/PlayerParametersService.h"
+#include "Client/Services/ProductsService.h"
+#include "Client/Services/SaveService.h"
+#include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Gannet/Analytics/GNAnalyticsProvider.h"
@@ -44,8 +58,13 @@ void ContextRoot::Setup(IGNContainer& container) {
 
 void ContextRoot::BindDatabases(IGNContainer& container) {
     engine::Runtime& runtime = graph().runtime();
-    // The game's database classes are registered with the loader as they come.
-    const Gannet::GNDatabaseLoader loader;
+    Gannet::GNDatabaseLoader loader;
+    loader.Register<GameSettingsDatabase>();
+    loader.Register<ItemsDatabase>();
+    loader.Register<ProductsDatabase>();
+    loader.Register<BuildingsDatabase>();
+    loader.Register<WorkersDatabase>();
+    loader.Register<PlayerParametersDatabase>();
     for (const engine::AssetKey& key : databases) {
         std::unique_ptr<Gannet::GNDatabase> database = loader.Load(runtime.catalog, key.key);
         if (!database->RemoteKey().empty()) {
@@ -73,14 +92,15 @@ void ContextRoot::BindServices(IGNContainer& container) {
     // The groups' gate: its Init makes the pools, synchronously.
     container.Bind<Gannet::IGNPoolsService>(
         std::make_unique<Gannet::GNSplitPoolService>(runtime.graph, runtime.templates));
-    //  8 GameSettingsService
-    //  9 InputService -> IInputService (not injectable)
-    // 10 SaveService
-    // 11 ItemService
-    // 12 BuildingsService
-    // 13 WorkersService
-    // 14 ProductsService
-    // 15 PlayerParametersService
+    container.Bind<GameSettingsService>(
+        std::make_unique<GameSettingsService>(runtime.graph, runtime.random));
+    container.Bind<IInputService>(std::make_unique<InputService>());
+    container.Bind<SaveService>(std::make_unique<SaveService>(runtime.store()));
+    container.Bind<ItemService>(std::make_unique<ItemService>());
+    container.Bind<BuildingsService>(std::make_unique<BuildingsService>());
+    container.Bind<WorkersService>(std::make_unique<WorkersService>());
+    container.Bind<ProductsService>(std::make_unique<ProductsService>());
+    container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
 }
 
 void ContextRoot::Init(IGNContainer& container) {
@@ -95,6 +115,7 @@ void ContextRoot::Init(IGNContainer& container) {
     }
     analytics->RegisterProvider(std::make_shared<Gannet::GNAnalyticsProvider>());
     analytics->Connect(std::nullopt);
+    developerCommands_ = std::make_unique<DeveloperCommands>(graph().runtime(), container);
     _poolsService = container.Resolve<Gannet::IGNPoolsService>();
     engine::ecs::World& world = worlds->Default();
     _fixedUpdateSystems = BuildGroup(world, container, pipelines_->fixedUpdate);
@@ -131,6 +152,7 @@ void ContextRoot::LateUpdate() {
 }
 
 void ContextRoot::OnDestroy() {
+    developerCommands_.reset();
     for (auto* group : {&_fixedUpdateSystems, &_updateSystems, &_lateUpdateSystems}) {
         if (*group) {
             (*group)->Destroy();

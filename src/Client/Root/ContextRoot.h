@@ -7,6 +7,7 @@
 // the root's object is destroyed the groups are torn down; the container and its services stay.
 
 #include "Client/Root/ContextPipelines.h"
+#include "Client/Root/DeveloperCommands.h"
 #include "Engine/Ecs/Systems.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<engine::ecs::Systems> _updateSystems;
     std::unique_ptr<engine::ecs::Systems> _lateUpdateSystems;
     const Gannet::IGNPoolsService* _poolsService = nullptr;
+    std::unique_ptr<DeveloperCommands> developerCommands_;
     const ContextPipelines* pipelines_ = &GamePipelines();
 };
 

@@ -1,6 +1,7 @@
 #include "Engine/App/HeadlessDriver.h"
 
 #include "Engine/App/Runtime.h"
+#include "Engine/Input/InputScript.h"
 
 #include <chrono>
 
@@ -14,6 +15,9 @@ HeadlessSummary HeadlessDriver::Run(std::int64_t frames) {
     const double startTime = runtime_.time.unscaledTime();
     HeadlessSummary summary;
     while (summary.frames < frames && !runtime_.quitRequested()) {
+        if (script_) {
+            script_->PushDue(runtime_.time.unscaledTime(), runtime_.screen, runtime_.input);
+        }
         runtime_.loop.RunFrame(frameTime_);
         ++summary.frames;
     }

@@ -1,11 +1,12 @@
 #pragma once
 // Runs frames back to back with a fixed simulated frame time and no window: for tests, soak
-// runs and simulations. A run is repeatable for a given seed and input.
+// runs and simulations. A run is repeatable for a given seed and input script.
 
 #include <cstdint>
 
 namespace engine {
 
+class InputScript;
 class Runtime;
 
 struct HeadlessSummary {
@@ -22,9 +23,14 @@ public:
     /// Runs `frames` frames, or fewer when the game asks to quit.
     HeadlessSummary Run(std::int64_t frames);
 
+    /// Before each frame, the script's events due by the run's clock are queued as input; null
+    /// for none. The script must outlive the runs.
+    void SetInputScript(InputScript* script) { script_ = script; }
+
 private:
     Runtime& runtime_;
     double frameTime_;
+    InputScript* script_ = nullptr;
 };
 
 }  // namespace engine

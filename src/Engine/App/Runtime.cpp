@@ -32,7 +32,11 @@ Runtime::Runtime(const RuntimeSettings& settings)
       scenes(graph, catalog, layers, templates),
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
-      loop(time, graph, routines, scenes) {
+      animators(graph, catalog),
+      loop(time, graph, routines, scenes),
+      ui(graph, screen) {
+    // Pointer events reach the UI before the keyboard hook below empties the queue.
+    loop.AddHook(FrameStage::Input, "ui events", [this] { ui.ProcessInput(input); });
     // Last of the input hooks: the frame's keys are applied and its events consumed.
     loop.AddHook(FrameStage::Input, "keyboard", [this] {
         for (const KeyEvent& event : input.keys())
@@ -43,6 +47,8 @@ Runtime::Runtime(const RuntimeSettings& settings)
     loop.AddHook(FrameStage::AfterFixedUpdate, "physics", [this] { physics.Step(); });
     // In the order the update step runs them: graphs, then navigation, animators and tweens.
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
+    loop.AddHook(FrameStage::AfterUpdate, "animators",
+                 [this] { animators.Update(time.deltaTime()); });
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {

@@ -5,6 +5,7 @@
 // settings and the remote configuration. A driver (headless or windowed) owns one Runtime and feeds
 // it frames; components reach it through their graph (SceneGraph::runtime()).
 
+#include "Engine/Animation/AnimatorRuntime.h"
 #include "Engine/App/Console.h"
 #include "Engine/App/FrameLoop.h"
 #include "Engine/App/Screen.h"
@@ -23,6 +24,7 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/UI/UiSystem.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -91,11 +93,15 @@ public:
     SceneManager scenes;
     PhysicsWorld physics;
     graphs::GraphRuntime graphs;
+    AnimatorRuntime animators;
     FrameLoop loop;
     Screen screen;
     /// This frame's pointer and key events, and the keys held down.
     InputQueue input;
     Keyboard keyboard;
+    /// The canvases of the graph, their layout and the routing of pointer events; after the
+    /// screen it reads, and destroyed before the graph.
+    ui::UiSystem ui;
 
 private:
     bool quitRequested_ = false;

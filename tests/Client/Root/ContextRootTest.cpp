@@ -1,4 +1,12 @@
 #include "Client/Root/ContextRoot.h"
+#include "Client/Services/BuildingsService.h"
+#include "Client/Services/GameSettingsService.h"
+#include "Client/Services/InputService.h"
+#include "Client/Services/ItemService.h"
+#include "Client/Services/PlayerParametersService.h"
+#include "Client/Services/ProductsService.h"
+#include "Client/Services/SaveService.h"
+#include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
 #include "Gannet/Analytics/GNAnalyticsService.h"
@@ -192,7 +200,7 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     IGNContainer& container = *GNContextRoot::Container();
     const std::vector<Gannet::GNObject*> bindings = container.Bindings();
 
-    ASSERT_EQ(bindings.size(), 9u);
+    ASSERT_EQ(bindings.size(), 17u);
     EXPECT_EQ(bindings[0], &container);
     EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
@@ -206,6 +214,14 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     EXPECT_EQ(bindings[7], container.Resolve<Gannet::IGNAnalyticsService>());
     EXPECT_NE(dynamic_cast<Gannet::GNSplitPoolService*>(bindings[8]), nullptr);
     EXPECT_EQ(bindings[8], container.Resolve<Gannet::IGNPoolsService>());
+    EXPECT_EQ(bindings[9], container.Resolve<GameSettingsService>());
+    EXPECT_EQ(bindings[10], container.Resolve<IInputService>());
+    EXPECT_EQ(bindings[11], container.Resolve<SaveService>());
+    EXPECT_EQ(bindings[12], container.Resolve<ItemService>());
+    EXPECT_EQ(bindings[13], container.Resolve<BuildingsService>());
+    EXPECT_EQ(bindings[14], container.Resolve<WorkersService>());
+    EXPECT_EQ(bindings[15], container.Resolve<ProductsService>());
+    EXPECT_EQ(bindings[16], container.Resolve<PlayerParametersService>());
     // The tags service was injected with the bound database.
     EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
 }

@@ -1,8 +1,8 @@
 // The frame loop must not allocate in steady state: this binary counts every global allocation
 // and runs the sample scene for a while after it settled.
 
+#include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/App/Runtime.h"
-#include "Engine/Scene/RegisterSceneComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,11 @@ void* operator new(std::size_t size) {
         return p;
     throw std::bad_alloc();
 }
+// The standard library frees nothrow allocations (temporary buffers) with the plain delete.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
 void operator delete(void* p) noexcept {
     std::free(p);
 }
@@ -32,7 +37,7 @@ namespace {
 
 TEST(FrameAllocation, SteadyFramesOfTheSampleSceneAllocateNothing) {
     Runtime runtime({BEACH_ASSETS_DIR, 1});
-    RegisterSceneComponents(runtime.registry);
+    RegisterEngineComponents(runtime.registry);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Sample"));
     for (int frame = 0; frame < 120; ++frame)
         runtime.loop.RunFrame(1.0 / 60.0);

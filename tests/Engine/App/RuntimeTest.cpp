@@ -1,5 +1,4 @@
 #include "Engine/App/Runtime.h"
-
 #include "Engine/Storage/MemoryKeyValueStore.h"
 
 #include <gtest/gtest.h>

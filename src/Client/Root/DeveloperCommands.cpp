@@ -1,0 +1,143 @@
+#include "Client/Root/DeveloperCommands.h"
+
+#include "Client/Services/BuildingsService.h"
+#include "Client/Services/ItemService.h"
+#include "Client/Services/PlayerParametersService.h"
+#include "Client/Services/WorkersService.h"
+#include "Engine/App/Runtime.h"
+#include "Gannet/Core/IGNContainer.h"
+#include "Gannet/Tags/IGNTagsService.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string_view>
+
+namespace Client {
+
+namespace {
+
+template <class T>
+T& Require(Gannet::IGNContainer& container, std::string_view name) {
+    T* service = container.Resolve<T>();
+    if (!service) {
+        throw std::logic_error("DeveloperCommands: no " + std::string(name) + " is bound");
+    }
+    return *service;
+}
+
+int WholeNumber(const std::string& text, std::string_view what) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || text.empty()) {
+        throw engine::ConsoleError(std::string(what) + " must be a whole number, got '" + text +
+                                   "'");
+    }
+    return value;
+}
+
+void ExpectArguments(std::span<const std::string> args, std::size_t count) {
+    if (args.size() != count) {
+        throw engine::ConsoleError("expected " + std::to_string(count) + " arguments, got " +
+                                   std::to_string(args.size()));
+    }
+}
+
+template <class Service>
+nlohmann::json Purchases(const Service& service) {
+    nlohmann::json purchases = nlohmann::json::object();
+    for (const PurchasedItemData& element : service.Elements()) {
+        nlohmann::json cost = nlohmann::json::array();
+        for (const Cost& entry : element.Cost()) {
+            cost.push_back({{"item", entry.CostTag().Name()}, {"count", entry.Count()}});
+        }
+        nlohmann::json paid = nlohmann::json::array();
+        for (const Cost& entry : element.Paid()) {
+            paid.push_back(entry.Count());
+        }
+        purchases[element.Tag().Name()] = {
+            {"unlocked", element.IsUnlock()}, {"cost", cost}, {"paid", paid}};
+    }
+    return purchases;
+}
+
+}  // namespace
+
+DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContainer& container)
+    : runtime_(runtime),
+      tags_(Require<Gannet::IGNTagsService>(container, "tags service")),
+      items_(Require<ItemService>(container, "ItemService")),
+      buildings_(Require<BuildingsService>(container, "BuildingsService")),
+      workers_(Require<WorkersService>(container, "WorkersService")),
+      parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")) {
+    runtime_.console.Register("AddItem", "TAG COUNT",
+                              [this](std::span<const std::string> args) { return AddItem(args); });
+    runtime_.console.Register(
+        "SetParameterLevel", "TAG LEVEL",
+        [this](std::span<const std::string> args) { return SetParameterLevel(args); });
+
+    runtime_.state.Set("wallet", [this] {
+        nlohmann::json wallet = nlohmann::json::object();
+        for (const IItem* item : items_.Items()) {
+            wallet[item->ItemTag().Name()] = {{"count", item->Get()},
+                                              {"unlocked", item->IsUnlock()}};
+        }
+        return wallet;
+    });
+    runtime_.state.Set("buildings", [this] { return Purchases(buildings_); });
+    runtime_.state.Set("workers", [this] { return Purchases(workers_); });
+    runtime_.state.Set("parameters", [this] {
+        nlohmann::json parameters = nlohmann::json::object();
+        for (const PlayerParameterData& parameter : parameters_.Parameters()) {
+            const Gannet::GNTag& tag = parameter.ParameterTag();
+            parameters[tag.Name()] = {{"level", parameter.CurrentUpgradeLevel()},
+                                      {"value", parameters_.GetCurrentUpgradeValue(tag)}};
+        }
+        return parameters;
+    });
+}
+
+DeveloperCommands::~DeveloperCommands() {
+    runtime_.console.Unregister("AddItem");
+    runtime_.console.Unregister("SetParameterLevel");
+    for (const char* section : {"wallet", "buildings", "workers", "parameters"}) {
+        runtime_.state.Remove(section);
+    }
+}
+
+const Gannet::GNTag& DeveloperCommands::TagNamed(const std::string& name) const {
+    const Gannet::GNTag* tag = tags_.GetGNTagByName(name);
+    if (!tag) {
+        throw engine::ConsoleError("no tag is named '" + name + "'");
+    }
+    return *tag;
+}
+
+std::string DeveloperCommands::AddItem(std::span<const std::string> args) const {
+    ExpectArguments(args, 2);
+    const Gannet::GNTag& tag = TagNamed(args[0]);
+    const int count = WholeNumber(args[1], "COUNT");
+    if (!items_.HasItem(tag)) {
+        throw engine::ConsoleError("'" + args[0] + "' is not an item of the wallet");
+    }
+    items_.Add(tag, count);
+    return args[0] + " is now " + std::to_string(items_.Get(tag));
+}
+
+std::string DeveloperCommands::SetParameterLevel(std::span<const std::string> args) const {
+    ExpectArguments(args, 2);
+    const Gannet::GNTag& tag = TagNamed(args[0]);
+    const int level = WholeNumber(args[1], "LEVEL");
+    if (!parameters_.HasElement(tag)) {
+        throw engine::ConsoleError("'" + args[0] + "' is not a player parameter");
+    }
+    try {
+        parameters_.SetCurrentUpgradeLevel(tag, level);
+    } catch (const std::out_of_range& error) {
+        throw engine::ConsoleError(error.what());
+    }
+    return args[0] + " is at level " + std::to_string(level) + ", value " +
+           std::to_string(parameters_.GetCurrentUpgradeValue(tag));
+}
+
+}  // namespace Client

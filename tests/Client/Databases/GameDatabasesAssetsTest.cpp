@@ -1,0 +1,128 @@
+// The six game databases as authored in assets/databases: each loads as its class, and every
+// tag and template they name is one of the tags and pools databases, under the same name.
+
+#include "Client/Databases/BuildingsDatabase.h"
+#include "Client/Databases/GameSettingsDatabase.h"
+#include "Client/Databases/ItemsDatabase.h"
+#include "Client/Databases/PlayerParametersDatabase.h"
+#include "Client/Databases/ProductsDatabase.h"
+#include "Client/Databases/WorkersDatabase.h"
+#include "Engine/Assets/AssetCatalog.h"
+#include "Gannet/Core/GNDatabaseLoader.h"
+#include "Gannet/Pools/GNPoolsDatabase.h"
+#include "Gannet/Tags/GNTagsDatabase.h"
+#include "Gannet/Tags/GNTagsService.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Client {
+namespace {
+
+class GameDatabasesAssetsTest : public ::testing::Test {
+protected:
+    GameDatabasesAssetsTest() : catalog(BEACH_ASSETS_DIR) {
+        loader.Register<GameSettingsDatabase>();
+        loader.Register<ItemsDatabase>();
+        loader.Register<ProductsDatabase>();
+        loader.Register<BuildingsDatabase>();
+        loader.Register<WorkersDatabase>();
+        loader.Register<PlayerParametersDatabase>();
+        tagsDatabase = loader.Load<Gannet::GNTagsDatabase>(catalog, "databases/Tags");
+        tags.Init(tagsDatabase.get());
+        const auto pools = loader.Load<Gannet::GNPoolsDatabase>(catalog, "databases/Pools");
+        for (const auto& group : pools->PrefabsGroupContainers()) {
+            for (const auto& prefab : group.Items()) {
+                prefabNames[prefab.Id()] = group.Name() + "/" + prefab.Name();
+            }
+        }
+    }
+
+    void ExpectTag(const Gannet::GNTag& tag, const std::string& group) const {
+        const Gannet::GNTag* known = tags.GetGNTagByID(tag.Id());
+        ASSERT_NE(known, nullptr) << tag.Name() << " " << tag.Id();
+        EXPECT_EQ(known->Name(), tag.Name());
+        EXPECT_EQ(known->Name().rfind(group + "/", 0), 0u) << tag.Name();
+    }
+    void ExpectPrefab(const Gannet::GNPrefab& prefab) const {
+        const auto known = prefabNames.find(prefab.Id());
+        ASSERT_NE(known, prefabNames.end()) << prefab.Name() << " " << prefab.Id();
+        EXPECT_EQ(known->second, prefab.Name());
+    }
+    void ExpectPurchases(const PurchasedItemsDatabase& database, const std::string& group) const {
+        EXPECT_FALSE(database.PurchasedItemsData().empty());
+        for (const PurchasedItemData& data : database.PurchasedItemsData()) {
+            ExpectTag(data.Tag(), group);
+            EXPECT_FALSE(data.Cost().empty()) << data.Tag().Name();
+            for (const Cost& cost : data.Cost()) {
+                ExpectTag(cost.CostTag(), "Items");
+                EXPECT_GT(cost.Count(), 0) << data.Tag().Name();
+            }
+        }
+    }
+
+    engine::AssetCatalog catalog;
+    Gannet::GNDatabaseLoader loader;
+    std::unique_ptr<Gannet::GNTagsDatabase> tagsDatabase;
+    Gannet::GNTagsService tags;
+    std::map<std::string, std::string> prefabNames;
+};
+
+TEST_F(GameDatabasesAssetsTest, SettingsNameAPooledCastle) {
+    const auto settings = loader.Load<GameSettingsDatabase>(catalog, "databases/GameSettings");
+    EXPECT_EQ(settings->Title(), "Game Settings");
+    ExpectPrefab(settings->CastleSettings().CastlePrefab());
+    EXPECT_LE(settings->BuyerSettings().MinSpawnTime(), settings->BuyerSettings().MaxSpawnTime());
+    EXPECT_LE(settings->CastleSettings().MinBuildTime(), settings->CastleSettings().MaxBuildTime());
+    EXPECT_GT(settings->BeachSettings().MaxWalkCount(), 0);
+}
+
+TEST_F(GameDatabasesAssetsTest, ItemsAndProductsNameItemTagsAndPooledTemplates) {
+    const auto items = loader.Load<ItemsDatabase>(catalog, "databases/Items");
+    EXPECT_EQ(items->Title(), "Items");
+    ASSERT_FALSE(items->Items().empty());
+    for (const ItemReference& item : items->Items()) {
+        ExpectTag(item->ItemTag(), "Items");
+        ExpectPrefab(item->GetPrefab());
+    }
+    const auto products = loader.Load<ProductsDatabase>(catalog, "databases/Products");
+    EXPECT_EQ(products->Title(), "ZonesDatabase");
+    ASSERT_FALSE(products->Products().empty());
+    for (const Product& product : products->Products()) {
+        ExpectTag(product.Tag(), "Items");
+        ExpectPrefab(product.Prefab());
+        ExpectTag(product.Cost().CostTag(), "Items");
+    }
+}
+
+TEST_F(GameDatabasesAssetsTest, BuildingsAndWorkersNameTheirGroupsAndAreBoughtWithItems) {
+    const auto buildings = loader.Load<BuildingsDatabase>(catalog, "databases/Buildings");
+    EXPECT_EQ(buildings->Title(), "Buildings");
+    ExpectPurchases(*buildings, "Buildings");
+    const auto workers = loader.Load<WorkersDatabase>(catalog, "databases/Workers");
+    EXPECT_EQ(workers->Title(), "Workers");
+    ExpectPurchases(*workers, "Workers");
+}
+
+TEST_F(GameDatabasesAssetsTest, TheFourParametersRiseInPriceLevelByLevel) {
+    const auto parameters =
+        loader.Load<PlayerParametersDatabase>(catalog, "databases/PlayerParameters");
+    EXPECT_EQ(parameters->Title(), "Player Parameters");
+    ASSERT_EQ(parameters->Parameters().size(), 4u);
+    for (const PlayerParameterData& parameter : parameters->Parameters()) {
+        ExpectTag(parameter.ParameterTag(), "PlayerParameters");
+        EXPECT_FALSE(parameter.ParameterName().empty());
+        const auto& levels = parameter.UpgradesData();
+        ASSERT_GE(levels.size(), 2u) << parameter.ParameterTag().Name();
+        for (std::size_t level = 1; level < levels.size(); ++level) {
+            EXPECT_GT(levels[level].Price(), levels[level - 1].Price());
+            EXPECT_GT(levels[level].Value(), levels[level - 1].Value());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Client

@@ -1,0 +1,90 @@
+#include "Client/RegisterGameComponents.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/KeyValueStoreFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace Client {
+namespace {
+
+using testing::HasSubstr;
+
+// The game scene on a save file of its own; one instance is one run of the game.
+class GameRun {
+public:
+    explicit GameRun(const std::filesystem::path& save) : runtime({BEACH_ASSETS_DIR, 1}) {
+        engine::KeyValueStoreOpenReport report;
+        runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
+        RegisterGameComponents(runtime.registry);
+        runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
+        runtime.loop.RunFrame(1.0 / 60.0);
+    }
+    engine::Runtime runtime;
+};
+
+class DeveloperCommandsTest : public ::testing::Test {
+protected:
+    DeveloperCommandsTest() {
+        engine::SetTerminalLogEnabled(false);
+        std::filesystem::remove_all(folder);
+    }
+    ~DeveloperCommandsTest() override {
+        std::filesystem::remove_all(folder);
+        engine::SetTerminalLogEnabled(true);
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("beach-developer-commands-" + std::to_string(::getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::filesystem::path save = folder / "save.db";
+};
+
+TEST_F(DeveloperCommandsTest, AddedCashIsSavedAndReportedByTheNextRun) {
+    {
+        GameRun first(save);
+        const engine::ConsoleResult result = first.runtime.console.Execute("AddItem Items/Cash 25");
+        ASSERT_TRUE(result.ok) << result.text;
+        EXPECT_EQ(result.text, "Items/Cash is now 25");
+    }
+    GameRun second(save);
+    EXPECT_EQ(second.runtime.store().GetString("Item_Items/Cash"), "25_True");
+    const nlohmann::json state = second.runtime.state.Take();
+    EXPECT_EQ(state["wallet"]["Items/Cash"]["count"], 25);
+    EXPECT_TRUE(state.contains("buildings"));
+    EXPECT_TRUE(state.contains("workers"));
+    EXPECT_TRUE(state.contains("parameters"));
+}
+
+TEST_F(DeveloperCommandsTest, ParameterLevelsAreSetAndBadArgumentsAreExplained) {
+    GameRun run(save);
+    engine::Console& console = run.runtime.console;
+    ASSERT_TRUE(console.Execute("SetParameterLevel PlayerParameters/CleaningSpeed 1").ok);
+    EXPECT_EQ(run.runtime.state.Take()["parameters"]["PlayerParameters/CleaningSpeed"]["level"], 1);
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"AddItem Items/Cash", "expected 2 arguments, got 1"},
+          Case{"AddItem Items/Nothing 3", "no tag is named 'Items/Nothing'"},
+          Case{"AddItem Items/Cash many", "COUNT must be a whole number, got 'many'"},
+          Case{"AddItem PlayerParameters/CleaningSpeed 1", "is not an item of the wallet"},
+          Case{"SetParameterLevel Items/Cash 1", "is not a player parameter"},
+          Case{"SetParameterLevel PlayerParameters/CleaningSpeed 999", "SetParameterLevel: "}}) {
+        const engine::ConsoleResult result = console.Execute(c.line);
+        EXPECT_FALSE(result.ok) << c.line;
+        EXPECT_THAT(result.text, HasSubstr(c.reason)) << c.line;
+    }
+}
+
+}  // namespace
+}  // namespace Client
