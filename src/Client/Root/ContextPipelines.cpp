@@ -6,6 +6,11 @@
 
 #include "Client/ECS/Systems/DelInitSystem.h"
 #include "Client/ECS/Systems/DelaySystem.h"
+#include "Client/ECS/Systems/LookAtDirectionSystem.h"
+#include "Client/ECS/Systems/PlayerAnimatorSystem.h"
+#include "Client/ECS/Systems/PlayerMovementSystem.h"
+#include "Client/ECS/Systems/VelocityCalculateSystem.h"
+#include "Client/Features/CameraModule/Systems/CameraSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
@@ -30,12 +35,13 @@ const ContextPipelines& GamePipelines() {
                 // BeachPollutionSystem
                 // CastleCleaningSystem
                 // BeachCleaningSystem
-                // PlayerAnimatorSystem
+                Make<PlayerAnimatorSystem>(),
                 Make<Gannet::GNPhysics3DCleanSystem>(),
             },
         // Start-up systems first, while the one-pass Init mark is on new entities; then
         // unlocking, counters and queues, movement, stacks, zones and timers, notifications and
         // the camera; DelInitSystem last, so every system above sees the mark for one pass.
+        // FootprintsSystem is in no list: the game lays no footprints.
         .update =
             {
                 // InitBeachSystem
@@ -50,12 +56,12 @@ const ContextPipelines& GamePipelines() {
                 // BeachQueueSystem
                 // QueueUpdateSystem
                 // BuyerWalkOnBeachSystem
-                // PlayerMovementSystem
+                Make<PlayerMovementSystem>(),
                 // LoungersCollectorWorkSystem
                 // LoungersCleanerWorkSystem
                 // BotMoveSystem
                 // BotSitSystem
-                // VelocityCalculateSystem
+                Make<VelocityCalculateSystem>(),
                 // BuyerAnimatorSystem
                 // WorkerAnimatorSystem
                 // TrashMovementSystem
@@ -101,8 +107,8 @@ const ContextPipelines& GamePipelines() {
                 // ThrowAwaySystem
                 // ThrowAwayActionSystem
                 // ThrowAwayMoveSystem
-                // LookAtDirectionSystem
-                // CameraSystem
+                Make<LookAtDirectionSystem>(),
+                Make<CameraSystem>(),
                 Make<DelInitSystem>(),
             },
         // Delays count down first; DestroySystem is the very last system of the frame, so an

@@ -1,11 +1,16 @@
 #include "Client/Root/DeveloperCommands.h"
 
+#include "Client/ECS/Components/Marks.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Ecs/Filter.h"
+#include "Engine/Ecs/World.h"
 #include "Gannet/Core/IGNContainer.h"
+#include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/ECS/IGNWorldsService.h"
 #include "Gannet/Tags/IGNTagsService.h"
 
 #include <charconv>
@@ -69,7 +74,9 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       items_(Require<ItemService>(container, "ItemService")),
       buildings_(Require<BuildingsService>(container, "BuildingsService")),
       workers_(Require<WorkersService>(container, "WorkersService")),
-      parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")) {
+      parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")),
+      world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
+      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(1)) {
     runtime_.console.Register("AddItem", "TAG COUNT",
                               [this](std::span<const std::string> args) { return AddItem(args); });
     runtime_.console.Register(
@@ -95,12 +102,26 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         }
         return parameters;
     });
+    // Where the player stands and which way it faces (degrees about the vertical, 0 along +z).
+    runtime_.state.Set("player", [this] {
+        engine::ecs::Pool<Gannet::TransformRef>& transforms =
+            world_.GetPool<Gannet::TransformRef>();
+        for (const int player : players_) {
+            const engine::Transform* transform = transforms.Get(player).instance;
+            if (transform) {
+                const glm::vec3 position = transform->position();
+                return nlohmann::json{{"position", {position.x, position.y, position.z}},
+                                      {"facing", transform->eulerAngles().y}};
+            }
+        }
+        return nlohmann::json();
+    });
 }
 
 DeveloperCommands::~DeveloperCommands() {
     runtime_.console.Unregister("AddItem");
     runtime_.console.Unregister("SetParameterLevel");
-    for (const char* section : {"wallet", "buildings", "workers", "parameters"}) {
+    for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }
 }

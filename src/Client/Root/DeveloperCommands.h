@@ -6,14 +6,18 @@
 //                                  a negative COUNT takes away)
 //   SetParameterLevel TAG LEVEL    sets a player parameter's upgrade level
 //
-// and the report's "wallet", "buildings", "workers" and "parameters".
+// and the report's "wallet", "buildings", "workers", "parameters" and "player".
 
 #include <span>
 #include <string>
 
 namespace engine {
 class Runtime;
-}
+namespace ecs {
+class Filter;
+class World;
+}  // namespace ecs
+}  // namespace engine
 
 namespace Gannet {
 class IGNContainer;
@@ -48,6 +52,8 @@ private:
     BuildingsService& buildings_;
     WorkersService& workers_;
     PlayerParametersService& parameters_;
+    engine::ecs::World& world_;
+    engine::ecs::Filter& players_;
 };
 
 }  // namespace Client

@@ -1,17 +1,24 @@
 #include "Client/ECS/Components/EngineRefs.h"
+#include "Client/ECS/Components/Footprints.h"
 #include "Client/ECS/Components/Marks.h"
 #include "Client/ECS/Components/Movement.h"
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Features/CameraModule/Components/CameraRef.h"
+#include "Client/Features/CameraModule/Components/CameraSettings.h"
+#include "Client/Features/CameraModule/Components/CameraTarget.h"
 #include "Client/RegisterGameComponents.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Render/Camera.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/GNEntityMappingService.h"
 #include "Gannet/ECS/GNWorldsService.h"
+#include "Gannet/Generated/GNPrefabs.h"
 #include "Gannet/Generated/GNTags.h"
 #include "Gannet/Tags/TagRef.h"
 
@@ -149,6 +156,43 @@ TEST_F(GameAuthoringsTest, ColliderRefFallsBackToTheObjectsOwnCollider) {
     EXPECT_EQ(collider("Bare"), nullptr);
     EXPECT_EQ(world->GetPool<SphereColliderRef>().Get(EntityOf("Ball")).instance,
               ball.GetComponent<engine::SphereCollider>());
+}
+
+TEST_F(GameAuthoringsTest, TheCameraRigFollowsTheAuthoredPlayer) {
+    Load(R"({"objects": [
+        {"id": "player", "name": "Player", "components": [
+            {"type": "Animator", "id": "animator"}, {"type": "GNEntity"},
+            {"type": "_CameraTarget"},
+            {"type": "_AnimatorRef", "fields": {"instance": {"ref": "animator"}}},
+            {"type": "_Footprints", "fields": {
+                "leftFootprint": {"id": "b55d4e63-93d0-4b34-94b4-edb280e80ba7"},
+                "rightFootprint": {"id": "ded0fc33-0fca-4981-80c2-c85199f3f08b"},
+                "distance": 0.8, "height": 1.5}}]},
+        {"name": "Camera Rig", "components": [
+            {"type": "Camera", "id": "camera"}, {"type": "GNEntity"},
+            {"type": "_CameraRef", "fields": {"instance": {"ref": "camera"}}},
+            {"type": "_CameraSettings", "fields": {
+                "target": {"ref": "player"}, "offset": [0, 9, -7], "acceleration": 4}}]}
+    ]})");
+
+    GameObject& player = *runtime.graph.Find("Player");
+    const int playerEntity = EntityOf("Player");
+    EXPECT_TRUE(world->GetPool<CameraTarget>().Has(playerEntity));
+    EXPECT_EQ(world->GetPool<AnimatorRef>().Get(playerEntity).instance,
+              player.GetComponent<engine::Animator>());
+    const Footprints& footprints = world->GetPool<Footprints>().Get(playerEntity);
+    EXPECT_EQ(footprints.leftFootprint, Gannet::Generated::GNPrefabs::Others__Left_Footprint());
+    EXPECT_EQ(footprints.rightFootprint, Gannet::Generated::GNPrefabs::Others__Right_Footprint());
+    EXPECT_FLOAT_EQ(footprints.distance, 0.8f);
+    EXPECT_FLOAT_EQ(footprints.height, 1.5f);
+
+    const int rig = EntityOf("Camera Rig");
+    EXPECT_EQ(world->GetPool<CameraRef>().Get(rig).instance,
+              runtime.graph.Find("Camera Rig")->GetComponent<engine::Camera>());
+    const CameraSettings& settings = world->GetPool<CameraSettings>().Get(rig);
+    EXPECT_EQ(settings.target, &player.transform());
+    EXPECT_EQ(settings.offset, glm::vec3(0, 9, -7));
+    EXPECT_FLOAT_EQ(settings.acceleration, 4.0f);
 }
 
 TEST_F(GameAuthoringsTest, ABadAuthoredValueNamesTheField) {

@@ -61,6 +61,7 @@ TEST_F(DeveloperCommandsTest, AddedCashIsSavedAndReportedByTheNextRun) {
     EXPECT_TRUE(state.contains("buildings"));
     EXPECT_TRUE(state.contains("workers"));
     EXPECT_TRUE(state.contains("parameters"));
+    EXPECT_TRUE(state.contains("player"));
 }
 
 TEST_F(DeveloperCommandsTest, ParameterLevelsAreSetAndBadArgumentsAreExplained) {

@@ -2,20 +2,18 @@
 // The game's links from an entity to engine objects of its scene object, authored in the scene.
 // The scene owns those objects; the links do not.
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Scene/Transform.h"
 
-namespace engine {
-class Animator;
-}
-
 namespace Client {
 
-/// The object's animator. Not authored until the engine has animators.
+/// The object's animator, whose parameters the animation systems set.
 struct AnimatorRef {
     engine::Animator* instance = nullptr;
+    static void DescribeFields(auto& fields) { fields.Field("instance", &AnimatorRef::instance); }
 };
 
 struct CharacterControllerRef {

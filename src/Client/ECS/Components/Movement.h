@@ -15,7 +15,7 @@ struct Controllable {
     }
 };
 
-/// Where to turn to, and how fast.
+/// Where to turn to, and how fast. Not authored: the player's movement adds it on its first pass.
 struct LookAtDirection {
     glm::vec3 Direction{0.0f};
     float AccelerationRotation = 0.0f;

@@ -1,0 +1,35 @@
+#pragma once
+// Reads: the player's Velocity (as the frame pipeline last measured it), AnimatorSettings and
+// the step time.
+// Writes: AnimatorSettings.speed, eased toward the walking speed as a share of
+// maxMovementSpeed, and the animator's float "Speed".
+// Runs: at each fixed physics step, after the beach cleaning and before the physics clean-up.
+
+#include "Client/ECS/Components/AnimatorSettings.h"
+#include "Client/ECS/Components/EngineRefs.h"
+#include "Client/ECS/Components/Marks.h"
+#include "Client/ECS/Components/Movement.h"
+#include "Engine/Ecs/Filter.h"
+#include "Engine/Ecs/Pool.h"
+#include "Gannet/ECS/GNECSSystem.h"
+
+namespace Client {
+
+class PlayerAnimatorSystem final : public Gannet::GNECSSystem {
+    GN_TYPE(PlayerAnimatorSystem, GNECSSystem)
+
+protected:
+    void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
+    /// Throws std::logic_error for a player without Velocity, AnimatorRef or AnimatorSettings,
+    /// or whose animator is not set, and std::invalid_argument for a maxMovementSpeed that is
+    /// not above 0.
+    void Tick(engine::ecs::Systems& systems) override;
+
+private:
+    engine::ecs::Filter* _filter = nullptr;
+    engine::ecs::Pool<Velocity>* _velocities = nullptr;
+    engine::ecs::Pool<AnimatorRef>* _animators = nullptr;
+    engine::ecs::Pool<AnimatorSettings>* _settings = nullptr;
+};
+
+}  // namespace Client
