@@ -5,7 +5,9 @@
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"
 #include "Client/Joystick/KeyboardJoystick.h"
+#include "Client/Root/AppLoaderView.h"
 #include "Client/Root/ContextRoot.h"
+#include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -18,11 +20,13 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     Gannet::RegisterGannetComponents(registry);
     RegisterGameAuthorings(registry);
     registry.Register<ContextRoot>("ContextRoot");
+    registry.Register<AppLoaderView>("AppLoaderView");
     registry.Register<FixedJoystickView>("FixedJoystickView");
     registry.Register<FloatingJoystickView>("FloatingJoystickView");
     registry.Register<DynamicJoystickView>("DynamicJoystickView");
     registry.Register<KeyboardJoystick>("KeyboardJoystick");
     registry.Register<SafeAreaView>("SafeAreaView");
+    registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
 }
 
 }  // namespace Client

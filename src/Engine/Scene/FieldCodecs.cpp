@@ -133,6 +133,22 @@ void ReadFloats(const json& value, float* values, int count) {
     }
 }
 
+void ForEachObjectMember(const json& value,
+                         const std::function<void(std::string_view, const json&)>& visit) {
+    if (!value.is_object()) {
+        ThrowMismatch("an object", value);
+    }
+    for (const auto& [key, member] : value.items()) {
+        visit(key, member);
+    }
+}
+
+void ThrowAtField(std::string_view name, const FieldError& error) {
+    const std::string_view inner = error.what();
+    throw FieldError(inner.starts_with('[') ? fmt::format("{}{}", name, inner)
+                                            : fmt::format("{}: {}", name, inner));
+}
+
 std::size_t ReadArraySize(const json& value) {
     if (!value.is_array()) {
         ThrowMismatch("an array", value);

@@ -14,9 +14,12 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <utility>
@@ -37,6 +40,11 @@ std::size_t ReadArraySize(const nlohmann::json& json);
 const nlohmann::json& ArrayElement(const nlohmann::json& json, std::size_t index);
 /// Rethrows an element's error with its index in front ("[2]: expected a number, ...").
 [[noreturn]] void ThrowAtIndex(std::size_t index, const FieldError& error);
+/// Calls `visit` with each member of a JSON object, in file order; not an object is an error.
+void ForEachObjectMember(const nlohmann::json& json,
+                         const std::function<void(std::string_view, const nlohmann::json&)>& visit);
+/// Rethrows a record field's error with its name in front ("name: expected a string, ...").
+[[noreturn]] void ThrowAtField(std::string_view name, const FieldError& error);
 /// A component reference: null, a component id of the member's type, or an object id whose
 /// object carries a component of that type (its first one).
 Component* ReadComponentReference(const nlohmann::json& json, ReferenceResolver& refs,
@@ -174,6 +182,88 @@ struct FieldCodec<std::vector<T>> {
             for (T& item : value) {
                 FieldCodec<T>::Remap(item, map);
             }
+        }
+    }
+};
+
+/// The fields of a plain record authored inside a component (an element of a list field, say),
+/// declared by the record as components declare theirs:
+///
+///     struct MoveTextureData {
+///         std::string name;
+///         glm::vec2 moveSpeed{0, 0};
+///         static void DescribeFields(auto& fields) {
+///             fields.Field("name", &MoveTextureData::name).Field("moveSpeed", ...);
+///         }
+///     };
+template <class R>
+class RecordFieldList {
+public:
+    struct Entry {
+        std::string name;
+        std::function<void(R&, const nlohmann::json&, ReferenceResolver&)> read;
+        std::function<void(R&, const ReferenceMap&)> remap;
+    };
+
+    template <class V, class C>
+    RecordFieldList& Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, R>, "the member must belong to the record type");
+        entries_.push_back(
+            {std::move(name),
+             [member](R& record, const nlohmann::json& json, ReferenceResolver& refs) {
+                 FieldCodec<V>::Read(record.*member, json, refs);
+             },
+             [member](R& record, const ReferenceMap& map) {
+                 FieldCodec<V>::Remap(record.*member, map);
+             }});
+        return *this;
+    }
+
+    /// R's fields, described once.
+    static const std::vector<Entry>& Of() {
+        static const std::vector<Entry> entries = [] {
+            RecordFieldList list;
+            R::DescribeFields(list);
+            return std::move(list.entries_);
+        }();
+        return entries;
+    }
+
+private:
+    std::vector<Entry> entries_;
+};
+
+template <class R>
+concept AuthoredRecord = std::is_class_v<R> && !std::is_base_of_v<Component, R> &&
+                         requires(RecordFieldList<R> & fields) {
+    R::DescribeFields(fields);
+};
+
+/// A JSON object of the record's fields; fields left out keep their values, an unknown one is
+/// an error, and errors name the field ("moveSpeed: expected 2 numbers, ...").
+template <class R>
+struct FieldCodec<R, std::enable_if_t<AuthoredRecord<R>>> {
+    static constexpr bool kHoldsReferences = true;
+    static void Read(R& value, const nlohmann::json& json, ReferenceResolver& refs) {
+        const auto& entries = RecordFieldList<R>::Of();
+        R record = value;
+        detail::ForEachObjectMember(json, [&](std::string_view key, const nlohmann::json& member) {
+            const auto entry = std::find_if(entries.begin(), entries.end(),
+                                            [&](const auto& e) { return e.name == key; });
+            if (entry == entries.end()) {
+                throw FieldError("unknown field \"" + std::string(key) + "\"");
+            }
+            try {
+                entry->read(record, member, refs);
+            } catch (const FieldError& error) {
+                detail::ThrowAtField(key, error);
+            }
+        });
+        value = std::move(record);
+    }
+    static void Remap(R& value, const ReferenceMap& map) {
+        for (const auto& entry : RecordFieldList<R>::Of()) {
+            entry.remap(value, map);
         }
     }
 };

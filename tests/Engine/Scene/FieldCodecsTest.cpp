@@ -18,6 +18,16 @@ enum class Mood : std::uint8_t { Calm, Angry };
 
 struct Spinner : Component {};
 
+// A plain record authored inside a component.
+struct Leg {
+    std::string name;
+    float speed = 1.0f;
+    Probe* probe = nullptr;
+    static void DescribeFields(auto& fields) {
+        fields.Field("name", &Leg::name).Field("speed", &Leg::speed).Field("probe", &Leg::probe);
+    }
+};
+
 // One member of every kind a component may author.
 struct Fields : Component {
     bool flag = false;
@@ -37,6 +47,7 @@ struct Fields : Component {
     std::vector<int> counts;
     std::vector<std::vector<float>> grid;
     std::vector<Probe*> probes;
+    std::vector<Leg> legs;
 
     static void DescribeFields(FieldList<Fields>& fields) {
         fields.Field("flag", &Fields::flag)
@@ -55,7 +66,8 @@ struct Fields : Component {
             .Field("probe", &Fields::probe)
             .Field("counts", &Fields::counts)
             .Field("grid", &Fields::grid)
-            .Field("probes", &Fields::probes);
+            .Field("probes", &Fields::probes)
+            .Field("legs", &Fields::legs);
     }
 };
 
@@ -204,6 +216,9 @@ TEST_F(FieldCodecs, MistakesSayWhatWasExpectedAndWhatWasFound) {
         {"grid", R"([[1], [2, "x"]])", "[1][1]: expected a number, got a string"},
         {"probes", R"([null, {"ref": "bare"}])",
          "[1]: expected a Probe reference, object 'bare' has no Probe"},
+        {"legs", "[5]", "[0]: expected an object, got a number"},
+        {"legs", R"([{"name": "left", "sped": 2}])", R"([0]: unknown field "sped")"},
+        {"legs", R"([{}, {"speed": "fast"}])", "[1]: speed: expected a number, got a string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.field << " = " << c.json);
@@ -214,6 +229,17 @@ TEST_F(FieldCodecs, MistakesSayWhatWasExpectedAndWhatWasFound) {
             EXPECT_STREQ(error.what(), c.error);
         }
     }
+}
+
+TEST_F(FieldCodecs, RecordsReadTheirFieldsAndKeepTheDefaultsOfTheRest) {
+    Read("legs", R"([{"name": "left", "probe": {"ref": "probed"}}, {"speed": 2.5}])");
+    ASSERT_EQ(fields.legs.size(), 2u);
+    EXPECT_EQ(fields.legs[0].name, "left");
+    EXPECT_FLOAT_EQ(fields.legs[0].speed, 1.0f);
+    EXPECT_EQ(fields.legs[0].probe, probes[0]);
+    EXPECT_EQ(fields.legs[1].name, "");
+    EXPECT_FLOAT_EQ(fields.legs[1].speed, 2.5f);
+    EXPECT_EQ(fields.legs[1].probe, nullptr);
 }
 
 TEST_F(FieldCodecs, AFailedReadLeavesTheMemberAsItWas) {

@@ -1,0 +1,132 @@
+// The game scene as the player meets it: scenes/Main loaded headless with its HUD (loaded by
+// the scene's app loader), steered through the runtime's input queue as the drivers feed it.
+
+#include "Client/RegisterGameComponents.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Support/LogCapture.h"
+
+#include <glm/glm.hpp>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace Client {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+// Inside the joystick's area, the lower part of the 1280 x 720 screen.
+constexpr glm::vec2 kTouch{384.0f, 180.0f};
+
+// One run of the game scene, its HUD loaded and the player standing on the sand.
+class GameScene {
+public:
+    GameScene() {
+        RegisterGameComponents(runtime.registry);
+        runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
+        for (int frame = 0; frame < 120 && !runtime.graph.Find("Joystick"); ++frame) {
+            Frame();
+        }
+        joystickLoaded = runtime.graph.Find("Joystick") != nullptr;
+        player = runtime.graph.Find("Player");
+        camera = runtime.graph.Find("Main Camera");
+        Frames(30);
+    }
+
+    void Frame() { runtime.loop.RunFrame(kFrameTime); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    void Pointer(engine::PointerPhase phase, glm::vec2 position) {
+        runtime.input.Push(engine::PointerEvent{phase, 0, position});
+    }
+    void Key(engine::Key key, bool down) { runtime.input.Push(engine::KeyEvent{key, down}); }
+
+    glm::vec3 PlayerPosition() const { return player->transform().position(); }
+
+    test_support::LogCapture log;
+    engine::Runtime runtime{engine::RuntimeSettings{BEACH_ASSETS_DIR, 1}};
+    bool joystickLoaded = false;
+    engine::GameObject* player = nullptr;
+    engine::GameObject* camera = nullptr;
+};
+
+TEST(MainScene, LoadsWithItsHudAndStandsThePlayerOnTheSand) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded) << "the app loader brings in the HUD";
+    ASSERT_NE(game.player, nullptr);
+    ASSERT_NE(game.camera, nullptr);
+    EXPECT_NEAR(game.PlayerPosition().y, 0.05f, 0.1f) << "the sand's collider holds the player up";
+    EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
+// Pushing the stick to the right of the screen, by finger or key, walks the player along the
+// camera's right and turns it that way; the camera follows; letting go stops the player.
+TEST(MainScene, SteeringRightWalksThePlayerToTheRightOfTheScreen) {
+    struct Way {
+        const char* name;
+        std::function<void(GameScene&)> press;
+        std::function<void(GameScene&)> release;
+    };
+    const Way ways[] = {
+        {"joystick drag",
+         [](GameScene& game) {
+             game.Pointer(engine::PointerPhase::Down, kTouch);
+             game.Frame();
+             // A radius of the base is 100 pixels on this screen: 120 pixels push it fully.
+             for (int step = 1; step <= 6; ++step) {
+                 game.Pointer(engine::PointerPhase::Drag, kTouch + glm::vec2(20.0f * step, 0));
+                 game.Frame();
+             }
+         },
+         [](GameScene& game) {
+             game.Pointer(engine::PointerPhase::Up, kTouch + glm::vec2(120.0f, 0));
+         }},
+        {"key D", [](GameScene& game) { game.Key(engine::Key::D, true); },
+         [](GameScene& game) { game.Key(engine::Key::D, false); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameScene game;
+        ASSERT_TRUE(game.joystickLoaded);
+        const engine::Transform& view = game.camera->transform();
+        const glm::vec3 right = view.right();
+        const glm::vec3 ahead = glm::normalize(glm::vec3(view.forward().x, 0, view.forward().z));
+        const glm::vec3 start = game.PlayerPosition();
+        const glm::vec3 cameraStart = view.position();
+
+        way.press(game);
+        game.Frames(60);
+        const glm::vec3 walked = game.PlayerPosition() - start;
+        EXPECT_GT(glm::dot(walked, right), 4.0f) << "a second at full stick and 5 m/s";
+        EXPECT_NEAR(glm::dot(walked, ahead), 0.0f, 0.05f);
+        EXPECT_GT(glm::dot(game.player->transform().forward(), right), 0.95f);
+        EXPECT_GT(glm::dot(view.position() - cameraStart, right), 2.0f);
+
+        way.release(game);
+        game.Frames(2);
+        const glm::vec3 released = game.PlayerPosition();
+        game.Frames(30);
+        EXPECT_NEAR(glm::distance(game.PlayerPosition(), released), 0.0f, 1e-3f);
+        EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+    }
+}
+
+TEST(MainScene, TheShoreKeepsThePlayerOutOfTheSea) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded);
+    game.Key(engine::Key::W, true);
+    game.Frames(300);  // five seconds up the screen, far enough to reach the water's edge
+    const glm::vec3 position = game.PlayerPosition();
+    EXPECT_GT(position.z, 7.0f) << "the player walked up to the shore";
+    EXPECT_LT(position.z, 9.5f) << "and no further: the sea starts at z = 10";
+    EXPECT_NEAR(position.y, 0.05f, 0.1f);
+}
+
+}  // namespace
+}  // namespace Client
