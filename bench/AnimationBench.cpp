@@ -3,6 +3,7 @@
 // quarter of them sit down or stand up now and then, so transitions and cross-fades are part of
 // the cost. Reported per frame and per figure, with the heap allocations a frame makes.
 
+#include "AllocationCounter.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorRuntime.h"
 #include "Engine/Animation/ProceduralPose.h"
@@ -23,28 +24,6 @@
 #include <fstream>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the process, so that a frame's can be read off. Not inlined:
-// GCC would otherwise pair the malloc and free across them and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // (capsules with a body) that move a little every step. Reported per step and per collider,
 // with the heap allocations a step makes once the scene has settled.
 
+#include "AllocationCounter.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
@@ -24,28 +25,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the process, so that a step's can be read off. Not inlined:
-// GCC would otherwise pair the malloc and free across them and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // routing), and collecting the draw list. Reported per frame and per element, with the heap
 // allocations a frame makes once the interface has settled.
 
+#include "AllocationCounter.h"
 #include "Engine/App/Screen.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
@@ -26,28 +27,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counts every heap allocation of the process, so that a frame's can be read off. Not inlined:
-// GCC would otherwise pair the malloc and free across them and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
