@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Math/Finite.h"
+#include "Engine/Math/Rotation.h"
 #include "Engine/Physics/PhysicsScene_local.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -23,12 +25,6 @@ constexpr int kSlidePasses = 4;
 constexpr int kRecoveryPasses = 4;
 // Motions shorter than this are not swept.
 constexpr float kMinMotion = 1e-5f;
-
-const glm::vec3 kUp(0.0f, 1.0f, 0.0f);
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 }  // namespace
 

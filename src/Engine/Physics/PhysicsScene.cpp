@@ -2,6 +2,7 @@
 // Bullet's world, and mirroring transforms, shapes and layers into it.
 
 #include "Engine/Core/Log.h"
+#include "Engine/Math/Finite.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/PhysicsScene_local.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -21,10 +22,6 @@ namespace {
 
 // Below this a shape is degenerate for Bullet's algorithms; smaller sizes are rounded up to it.
 constexpr float kMinExtent = 1e-4f;
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 bool ValidSize(float value) {
     return std::isfinite(value) && value >= 0.0f;

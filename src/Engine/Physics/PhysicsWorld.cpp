@@ -1,5 +1,6 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
+#include "Engine/Math/Finite.h"
 #include "Engine/Physics/PhysicsScene_local.h"
 
 #include <fmt/format.h>
@@ -19,10 +20,6 @@ namespace {
 std::vector<std::pair<const SceneGraph*, PhysicsWorld*>>& Worlds() {
     static std::vector<std::pair<const SceneGraph*, PhysicsWorld*>> worlds;
     return worlds;
-}
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
 void CheckPoint(const glm::vec3& point, const char* query, const char* what) {

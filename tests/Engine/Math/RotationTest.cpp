@@ -1,17 +1,13 @@
 #include "Engine/Math/Rotation.h"
+#include "Support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
 namespace engine {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 // The same rotation whatever the sign of the quaternion.
 void ExpectSameRotation(const glm::quat& actual, const glm::quat& expected) {

@@ -11,7 +11,8 @@ namespace {
 using ui::FillMethod;
 
 // A 200 x 100 image with its bottom-left corner at (100, 50).
-ui::DrawCommand Image(FillMethod method, float amount, int origin = 0, bool clockwise = true) {
+ui::DrawCommand ImageCommand(FillMethod method, float amount, int origin = 0,
+                             bool clockwise = true) {
     ui::DrawCommand command;
     command.corners[0] = {100, 50};
     command.corners[1] = {100, 150};
@@ -66,7 +67,7 @@ TEST(ImageFillTest, EachMethodCoversItsShareOfTheImage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "method " << static_cast<int>(c.method) << ", amount "
                                         << c.amount << ", origin " << c.origin);
-        BuildImagePolygon(Image(c.method, c.amount, c.origin), fan);
+        BuildImagePolygon(ImageCommand(c.method, c.amount, c.origin), fan);
         // The radial fills about a corner or an edge share out angles, not area (see below).
         if (c.method == FillMethod::Horizontal || c.method == FillMethod::Vertical ||
             c.method == FillMethod::Radial360) {
@@ -80,7 +81,7 @@ TEST(ImageFillTest, EachMethodCoversItsShareOfTheImage) {
 }
 
 TEST(ImageFillTest, RadialFillsCoverTheWedgeOfTheirAngle) {
-    ui::DrawCommand square = Image(FillMethod::Radial360, 0.25f);
+    ui::DrawCommand square = ImageCommand(FillMethod::Radial360, 0.25f);
     square.corners[2] = {200, 150};
     square.corners[3] = {200, 50};
     struct Case {
@@ -117,31 +118,31 @@ TEST(ImageFillTest, RadialFillsCoverTheWedgeOfTheirAngle) {
 TEST(ImageFillTest, TheSweepStartsAtItsOriginAndTurnsTheWayAsked) {
     std::vector<FillVertex> fan;
     // From the bottom, a quarter clockwise (y up) is the bottom-left quarter.
-    BuildImagePolygon(Image(FillMethod::Radial360, 0.25f, 0, true), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Radial360, 0.25f, 0, true), fan);
     const glm::vec2 clockwise = Centroid(fan);
     EXPECT_LT(clockwise.x, 200);
     EXPECT_LT(clockwise.y, 100);
-    BuildImagePolygon(Image(FillMethod::Radial360, 0.25f, 0, false), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Radial360, 0.25f, 0, false), fan);
     const glm::vec2 counter = Centroid(fan);
     EXPECT_GT(counter.x, 200);
     EXPECT_LT(counter.y, 100);
     // From the right, filling leftwards.
-    BuildImagePolygon(Image(FillMethod::Horizontal, 0.5f, 1), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Horizontal, 0.5f, 1), fan);
     EXPECT_GT(Centroid(fan).x, 200);
 }
 
 TEST(ImageFillTest, NothingShowsAtZeroAndAnUnfilledImageIsWhole) {
     std::vector<FillVertex> fan;
-    BuildImagePolygon(Image(FillMethod::Radial360, 0.0f), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Radial360, 0.0f), fan);
     EXPECT_TRUE(fan.empty());
-    BuildImagePolygon(Image(FillMethod::Horizontal, -3.0f), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Horizontal, -3.0f), fan);
     EXPECT_TRUE(fan.empty());
-    BuildImagePolygon(Image(FillMethod::Vertical, NAN), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Vertical, NAN), fan);
     EXPECT_TRUE(fan.empty());
-    BuildImagePolygon(Image(FillMethod::Radial90, 7.0f, 9), fan);
+    BuildImagePolygon(ImageCommand(FillMethod::Radial90, 7.0f, 9), fan);
     EXPECT_NEAR(Area(fan), 20000.0f, 1.0f);
 
-    ui::DrawCommand whole = Image(FillMethod::Radial360, 0.1f);
+    ui::DrawCommand whole = ImageCommand(FillMethod::Radial360, 0.1f);
     whole.filled = false;
     BuildImagePolygon(whole, fan);
     EXPECT_NEAR(Area(fan), 20000.0f, 1e-3f);

@@ -1,6 +1,7 @@
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
 #include "SceneGraphFixture.h"
+#include "Support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,8 @@
 namespace engine::scene_test {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 class SceneTransform : public SceneGraphFixture {
 protected:

@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Gannet/Core/GNExtensions.h"
 #include "Gannet/Core/GNNumberFormat.h"
+#include "Support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -21,13 +22,8 @@
 namespace Gannet {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 // A bare scene graph for the helpers that work on transforms.
 class GNExtensionsTest : public ::testing::Test {

@@ -18,7 +18,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* viewJournal = nullptr;
 
 // Writes "name:Step" for each of its steps; throws from the step named in `failIn`.
 class RecordingView : public GNView {
@@ -34,7 +34,7 @@ protected:
 
 private:
     void Record(const std::string& step) {
-        journal->push_back(gameObject().name() + ":" + step);
+        viewJournal->push_back(gameObject().name() + ":" + step);
         if (step == failIn) {
             throw std::runtime_error(step + " broke");
         }
@@ -44,7 +44,7 @@ private:
 class GNViewTest : public ::testing::Test {
 protected:
     GNViewTest() : runtime({BEACH_TEST_DATA_DIR, 1}) {
-        journal = &entries;
+        viewJournal = &entries;
         engine::SetTerminalLogEnabled(false);
         listener_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) {
@@ -58,7 +58,7 @@ protected:
     ~GNViewTest() override {
         engine::RemoveLogListener(listener_);
         engine::SetTerminalLogEnabled(true);
-        journal = nullptr;
+        viewJournal = nullptr;
     }
 
     RecordingView& AddView(const std::string& name) {

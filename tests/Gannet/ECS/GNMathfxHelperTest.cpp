@@ -1,4 +1,5 @@
 #include "Gannet/ECS/GNMathfxHelper.h"
+#include "Support/ExpectNear.h"
 
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
@@ -6,7 +7,7 @@
 namespace Gannet {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
+using test_support::kTolerance;
 
 TEST(GNMathfxHelper, EveryCurveGivesItsValue) {
     struct Case {

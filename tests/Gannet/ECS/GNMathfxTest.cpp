@@ -1,4 +1,5 @@
 #include "Gannet/ECS/GNMathfx.h"
+#include "Support/ExpectNear.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -7,13 +8,8 @@
 namespace Gannet {
 namespace {
 
-constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using test_support::ExpectNear;
+using test_support::kTolerance;
 
 TEST(GNMathfx, BlendsShapeTheirFactorAndClampIt) {
     struct Case {

@@ -23,7 +23,7 @@ using Gannet::GNContextRoot;
 
 const Gannet::GNPrefab kBox("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b01", "Items/Box");
 const Gannet::GNPrefab kBall("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b02", "Items/Ball");
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 Gannet::GNSplitPoolService& Pools() {
     return dynamic_cast<Gannet::GNSplitPoolService&>(
@@ -78,7 +78,7 @@ protected:
     }
     ~DestroySystemTest() override { engine::SetTerminalLogEnabled(true); }
 
-    void RunFrame() { runtime.loop.RunFrame(kFrame); }
+    void RunFrame() { runtime.loop.RunFrame(kFrameSeconds); }
 
     ContextPipelines pipelines{{}, {}, {Make<SpawnedProbe>(), Make<DestroySystem>()}};
     engine::Runtime runtime;
@@ -92,7 +92,7 @@ TEST_F(DestroySystemTest, IsTheLastSystemOfTheGame) {
 
 TEST_F(DestroySystemTest, ReturnsTheObjectWhenItsDelayRunsOutSeenUntilThenByEarlierSystems) {
     // Delay 0 goes at the end of the same frame; 2.5 frames go in the third.
-    for (const auto& [delay, frames] : {std::pair{0.0f, 1}, std::pair{2.5f * kFrame, 3}}) {
+    for (const auto& [delay, frames] : {std::pair{0.0f, 1}, std::pair{2.5f * kFrameSeconds, 3}}) {
         int entity = 0;
         engine::GameObject* box = SpawnMarked(kBox, delay, entity);
         ASSERT_NE(box, nullptr);
@@ -149,7 +149,7 @@ public:
 protected:
     void Update() override {
         int entity = 0;
-        if (SpawnMarked(kBox, 0.0f, entity) && SpawnMarked(kBall, 1.5f * kFrame, entity)) {
+        if (SpawnMarked(kBox, 0.0f, entity) && SpawnMarked(kBall, 1.5f * kFrameSeconds, entity)) {
             spawns += 2;
         }
         if (++frames_ > kSettlingFrames) {
