@@ -1,9 +1,11 @@
 #include "Options.h"
 
 #include "Engine/App/CommandLine.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -53,9 +55,19 @@ std::pair<int, int> ParseWindowSize(const std::string& text) {
     if (!valid || width < 16 || height < 16 || width > 16384 || height > 16384) {
         throw engine::CommandLineError(
             "--window: expected WIDTHxHEIGHT from 16x16 to 16384x16384, such as 1280x720, got '" +
-            text + "'");
+            engine::Excerpt(text) + "'");
     }
     return {width, height};
+}
+
+// A file option's value. An empty one is a mistake rather than "no file": for --save it would
+// quietly be the player's real save.
+std::string FilePath(const engine::CommandLine& line, const std::string& name) {
+    const std::optional<std::string> value = line.Get(name);
+    if (value && value->empty()) {
+        throw engine::CommandLineError(name + ": expected a file path");
+    }
+    return value.value_or("");
 }
 
 }  // namespace
@@ -71,11 +83,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.debug = line.Has("--debug");
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
     options.scene = line.Get("--scene").value_or("scenes/Main");
-    options.remoteConfig = line.Get("--remote-config").value_or("");
-    options.save = line.Get("--save").value_or("");
+    options.remoteConfig = FilePath(line, "--remote-config");
+    options.save = FilePath(line, "--save");
     options.resetSave = line.Has("--reset-save");
     options.exec = line.GetAll("--exec");
-    options.stateOut = line.Get("--state-out").value_or("");
+    options.stateOut = FilePath(line, "--state-out");
     if (auto device = line.Get("--simulate-device")) {
         try {
             options.simulateDevice = Client::ParseSimDevice(*device);
@@ -83,8 +95,8 @@ Options ParseOptions(const std::vector<std::string>& args) {
             throw engine::CommandLineError(std::string("--simulate-device: ") + error.what());
         }
     }
-    options.input = line.Get("--input").value_or("");
-    options.screenshot = line.Get("--screenshot").value_or("");
+    options.input = FilePath(line, "--input");
+    options.screenshot = FilePath(line, "--screenshot");
     if (options.headless && !options.screenshot.empty()) {
         throw engine::CommandLineError("--screenshot needs the window: leave out --headless");
     }

@@ -1,6 +1,7 @@
 #include "Session.h"
 
 #include "Engine/App/Runtime.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Storage/KeyValueStoreFile.h"
 
@@ -22,11 +23,11 @@ engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> c
     for (const std::string& command : commands) {
         const engine::ConsoleResult result = runtime.console.Execute(command);
         if (!result.ok) {
-            fmt::print(stderr, "beach: --exec '{}': {}\n", command, result.text);
+            fmt::print(stderr, "beach: --exec '{}': {}\n", engine::Excerpt(command), result.text);
             runtime.RequestQuit(1);
             co_return;
         }
-        fmt::print("beach: {}: {}\n", command, result.text);
+        fmt::print("beach: {}: {}\n", engine::Excerpt(command), result.text);
     }
 }
 

@@ -22,7 +22,8 @@ public:
     virtual bool IsUnlock() const = 0;
     /// Replaces the count and the flag (the save's values, at start).
     virtual void Init(int value, bool state) = 0;
-    /// Adds `value` (negative to take away) to the count, with no bounds.
+    /// Adds `value` (negative to take away) to the count, which stays within 0 ..
+    /// kMaxItemCount (ItemCount.h): a change past either end stops there.
     virtual void Add(int value) = 0;
     virtual int Get() const = 0;
     /// The template of the object that shows one unit in the world (a cash bundle).

@@ -3,8 +3,10 @@
 // "itemTag", "count", "prefab", "icon", "isUnlock"}.
 
 #include "Client/Objects/IItem.h"
+#include "Client/Objects/ItemCount.h"
 #include "Client/Objects/RecordJson.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,7 +24,7 @@ public:
         count = value;
         isUnlock = state;
     }
-    void Add(int value) override { count += value; }
+    void Add(int value) override { count = ClampItemCount(std::int64_t{count} + value); }
     int Get() const override { return count; }
     const Gannet::GNPrefab& GetPrefab() const override { return prefab; }
     void SetUnlock(bool state) override { isUnlock = state; }

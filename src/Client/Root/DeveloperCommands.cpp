@@ -6,6 +6,7 @@
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/World.h"
 #include "Gannet/Core/IGNContainer.h"
@@ -35,8 +36,8 @@ int WholeNumber(const std::string& text, std::string_view what) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc{} || stop != end || text.empty()) {
-        throw engine::ConsoleError(std::string(what) + " must be a whole number, got '" + text +
-                                   "'");
+        throw engine::ConsoleError(std::string(what) + " must be a whole number, got '" +
+                                   engine::Excerpt(text) + "'");
     }
     return value;
 }
@@ -129,7 +130,7 @@ DeveloperCommands::~DeveloperCommands() {
 const Gannet::GNTag& DeveloperCommands::TagNamed(const std::string& name) const {
     const Gannet::GNTag* tag = tags_.GetGNTagByName(name);
     if (!tag) {
-        throw engine::ConsoleError("no tag is named '" + name + "'");
+        throw engine::ConsoleError("no tag is named '" + engine::Excerpt(name) + "'");
     }
     return *tag;
 }

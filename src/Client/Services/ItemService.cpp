@@ -1,10 +1,13 @@
 #include "Client/Services/ItemService.h"
 
+#include "Client/Objects/ItemCount.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Storage/StoredNumbers.h"
 #include "Gannet/Core/GNDebug.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -62,12 +65,18 @@ void ItemService::Init() {
         const std::string_view flagPart = underscore == std::string::npos
                                               ? std::string_view()
                                               : std::string_view(text).substr(underscore + 1);
-        const std::optional<int> count = engine::stored::ParseInt(countPart);
+        const std::optional<int> parsed = engine::stored::ParseInt(countPart);
         const std::optional<bool> flag = ParseFlag(flagPart);
-        if (!count || !flag) {
+        const int count = ClampItemCount(parsed.value_or(0));
+        const bool unlocked = flag.value_or(authoredFlag);
+        if (!parsed || !flag) {
             Gannet::GNDebug::LogWarning(
                 "ItemService: saved {0} = \"{1}\" is not a count, '_' and a flag; read as {2}_{3}",
-                key, text, count.value_or(0), std::string(FlagText(flag.value_or(authoredFlag))));
+                key, engine::Excerpt(text), count, FlagText(unlocked));
+        } else if (count != *parsed) {
+            Gannet::GNDebug::LogWarning(
+                "ItemService: saved {0} = \"{1}\" holds a count below 0; read as {2}_{3}", key,
+                engine::Excerpt(text), count, FlagText(unlocked));
         }
 
         if (!_itemsMap.emplace(item.ItemTag(), &item).second) {
@@ -75,22 +84,16 @@ void ItemService::Init() {
                                    " is listed twice");
         }
         _items.push_back(&item);
-        item.Init(count.value_or(0), flag.value_or(authoredFlag));
+        item.Init(count, unlocked);
     }
 }
 
 void ItemService::Add(const Gannet::GNTag& tag, int value) {
-    IItem& item = Require(tag);
-    item.Add(value);
-    SaveItem(item);
-    _onItemUpdate.Raise(tag);
+    Change(tag, value);
 }
 
 void ItemService::Remove(const Gannet::GNTag& tag, int value) {
-    IItem& item = Require(tag);
-    item.Add(-value);
-    SaveItem(item);
-    _onItemUpdate.Raise(tag);
+    Change(tag, -std::int64_t{value});
 }
 
 int ItemService::Get(const Gannet::GNTag& tag) const {
@@ -126,6 +129,20 @@ IItem& ItemService::Require(const Gannet::GNTag& tag) const {
         throw std::invalid_argument("ItemService: no item " + tag.Name());
     }
     return *item;
+}
+
+void ItemService::Change(const Gannet::GNTag& tag, std::int64_t change) {
+    IItem& item = Require(tag);
+    const std::int64_t wanted = item.Get() + change;
+    // The item stops at the edges of its range. The one change an int cannot hold (taking
+    // away the lowest int) goes past the top whichever way it is cut.
+    item.Add(ClampToInt(change));
+    if (item.Get() != wanted) {
+        Gannet::GNDebug::LogWarning("ItemService: {0} would be {1}, outside 0 to {2}; kept at {3}",
+                                    tag.Name(), wanted, kMaxItemCount, item.Get());
+    }
+    SaveItem(item);
+    _onItemUpdate.Raise(tag);
 }
 
 void ItemService::SaveItem(const IItem& item) {

@@ -2,9 +2,11 @@
 
 #include "Client/Databases/BuildingsDatabase.h"
 #include "Client/Databases/WorkersDatabase.h"
+#include "Client/Objects/ItemCount.h"
 #include "Gannet/Core/GNDebug.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace Client {
@@ -19,11 +21,11 @@ const Cost* FirstOf(const std::vector<Cost>& costs, const Gannet::GNTag& itemTag
 }
 
 int Sum(const std::vector<Cost>& costs) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const Cost& cost : costs) {
         sum += cost.Count();
     }
-    return sum;
+    return ClampItemCount(sum);
 }
 
 void ClearProgress(PurchasedItemData& data) {
@@ -79,9 +81,16 @@ void PurchasedItemsService<Database>::Restore(PurchasedItemData& data,
             "{0}s: saved {1} has {2} paid counts for {3} cost entries; missing ones read as 0",
             Key(), key, static_cast<int>(saved.paidCount.size()), static_cast<int>(entries));
     }
+    bool negative = false;
     data.SetIsUnlock(saved.isUnlock);
     for (std::size_t i = 0; i < entries; ++i) {
-        data.SetPaidCount(i, i < saved.paidCount.size() ? saved.paidCount[i] : 0);
+        const int count = i < saved.paidCount.size() ? saved.paidCount[i] : 0;
+        negative = negative || count < 0;
+        data.SetPaidCount(i, ClampItemCount(count));
+    }
+    if (negative) {
+        Gannet::GNDebug::LogWarning("{0}s: saved {1} has paid counts below 0; read them as 0",
+                                    Key(), key);
     }
 }
 
@@ -135,7 +144,8 @@ int PurchasedItemsService<Database>::GetCostCount(const Gannet::GNTag& tag,
     const PurchasedItemData& data = Require(tag);
     const Cost* cost = FirstOf(data.Cost(), costTag);
     const Cost* paid = FirstOf(data.Paid(), costTag);
-    return (cost ? cost->Count() : 0) - (paid ? paid->Count() : 0);
+    const std::int64_t due = std::int64_t{cost ? cost->Count() : 0} - (paid ? paid->Count() : 0);
+    return ClampToInt(due);
 }
 
 template <class Database>
@@ -162,7 +172,13 @@ void PurchasedItemsService<Database>::Pay(const Gannet::GNTag& tag, const Gannet
         throw std::invalid_argument(std::string(Key()) + "s: " + data.Tag().Name() +
                                     " is not paid in " + itemTag.Name());
     }
-    data.SetPaidCount(static_cast<std::size_t>(entry - paid.begin()), entry->Count() + count);
+    const std::int64_t wanted = std::int64_t{entry->Count()} + count;
+    data.SetPaidCount(static_cast<std::size_t>(entry - paid.begin()), ClampItemCount(wanted));
+    if (entry->Count() != wanted) {
+        Gannet::GNDebug::LogWarning(
+            "{0}s: {1} paid in {2} would be {3}, outside 0 to {4}; kept at {5}", Key(),
+            data.Tag().Name(), itemTag.Name(), wanted, kMaxItemCount, entry->Count());
+    }
     if (CheckPaid(tag)) {
         SetUnlock(tag, true);
     } else {

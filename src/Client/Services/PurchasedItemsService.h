@@ -45,10 +45,10 @@ public:
     virtual std::string_view Key() const = 0;
 
     /// Reads every record's saved flag and paid counts into it, in database order. A saved
-    /// value that is not such a record reads as locked with nothing paid, and a saved paid list
-    /// of another length than the record's reads its missing counts as 0; each with one
-    /// warning. Without a database the service is empty. Throws std::logic_error for a tag
-    /// listed twice, or for records without a save service.
+    /// value that is not such a record reads as locked with nothing paid, a saved paid list of
+    /// another length than the record's reads its missing counts as 0, and paid counts below 0
+    /// read as 0; each with one warning naming the key. Without a database the service is empty.
+    /// Throws std::logic_error for a tag listed twice, or for records without a save service.
     void Init();
 
     bool IsUnlock(const Gannet::GNTag& tag) const;
@@ -60,17 +60,19 @@ public:
     const std::vector<Cost>& GetPaid(const Gannet::GNTag& tag) const;
     /// The first paid entry in `itemTag`, or null.
     const Cost* GetPaid(const Gannet::GNTag& tag, const Gannet::GNTag& itemTag) const;
-    /// The sum of all cost counts.
+    /// The sum of all cost counts, at most kMaxItemCount (ItemCount.h).
     int GetCosts(const Gannet::GNTag& tag) const;
-    /// The sum of all paid counts.
+    /// The sum of all paid counts, at most kMaxItemCount.
     int GetPaids(const Gannet::GNTag& tag) const;
     /// What is still to pay in `costTag`: its cost count less its paid count (0 for either
     /// that the record does not list).
     int GetCostCount(const Gannet::GNTag& tag, const Gannet::GNTag& costTag) const;
     /// Every paid entry is at least its cost entry (by position).
     bool CheckPaid(const Gannet::GNTag& tag) const;
-    /// Adds `count` to the first paid entry in `itemTag` (no upper bound), unlocks the record
-    /// when that completes the price, saves it either way, then raises OnPurchasedItemPay.
+    /// Adds `count` to the first paid entry in `itemTag`, which stays within 0 ..
+    /// kMaxItemCount (a payment past either end stops there, with one warning), unlocks the
+    /// record when that completes the price, saves it either way, then raises
+    /// OnPurchasedItemPay.
     /// Throws std::invalid_argument when the record has no paid entry in `itemTag`.
     void Pay(const Gannet::GNTag& tag, const Gannet::GNTag& itemTag, int count);
 

@@ -1,5 +1,6 @@
 #include "Client/Services/SaveService.h"
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Storage/KeyValueStore.h"
 
 namespace Client {
@@ -49,7 +50,8 @@ nlohmann::json SaveService::ParseRecord(std::string_view key, const std::string&
 }
 
 void SaveService::ThrowUnreadable(std::string_view key, std::string_view reason) {
-    throw Gannet::GNDataError("saved \"" + std::string(key) + "\"" + std::string(reason));
+    // The reason may quote the saved text (an unknown key of any length): keep it one line.
+    throw Gannet::GNDataError("saved \"" + std::string(key) + "\"" + engine::Excerpt(reason, 160));
 }
 
 }  // namespace Client

@@ -1,5 +1,7 @@
 #include "Engine/App/CommandLine.h"
 
+#include "Engine/Core/Excerpt.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -45,9 +47,8 @@ void CommandLine::Parse(const std::vector<std::string>& args) {
         auto option = std::find_if(options_.begin(), options_.end(),
                                    [&](const Option& o) { return o.name == arg; });
         if (option == options_.end()) {
-            throw CommandLineError(arg.starts_with("-")
-                                       ? fmt::format("unknown option '{}' (see --help)", arg)
-                                       : fmt::format("unexpected argument '{}' (see --help)", arg));
+            const char* what = arg.starts_with("-") ? "unknown option" : "unexpected argument";
+            throw CommandLineError(fmt::format("{} '{}' (see --help)", what, Excerpt(arg)));
         }
         auto& values = given_[option->name];
         if (!values.empty() && !option->repeatable) {
@@ -92,7 +93,7 @@ long long CommandLine::GetInt(const std::string& name, long long fallback, long 
     if (error != std::errc() || end != text->data() + text->size() || value < min || value > max) {
         throw CommandLineError(
             fmt::format("{}: expected a whole number {}, got '{}'", name,
-                        Range(static_cast<double>(min), static_cast<double>(max)), *text));
+                        Range(static_cast<double>(min), static_cast<double>(max)), Excerpt(*text)));
     }
     return value;
 }
@@ -106,8 +107,8 @@ double CommandLine::GetNumber(const std::string& name, double fallback, double m
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
     if (error != std::errc() || end != text->data() + text->size() || !std::isfinite(value) ||
         value < min || value > max) {
-        throw CommandLineError(
-            fmt::format("{}: expected a number {}, got '{}'", name, Range(min, max), *text));
+        throw CommandLineError(fmt::format("{}: expected a number {}, got '{}'", name,
+                                           Range(min, max), Excerpt(*text)));
     }
     return value;
 }

@@ -1,5 +1,7 @@
 #include "Engine/App/Console.h"
 
+#include "Engine/Core/Excerpt.h"
+
 #include <optional>
 
 namespace engine {
@@ -50,14 +52,14 @@ void Console::Unregister(const std::string& name) {
 ConsoleResult Console::Execute(std::string_view line) {
     const std::optional<std::vector<std::string>> words = SplitWords(line);
     if (!words) {
-        return {false, "unclosed quote in '" + std::string(line) + "'"};
+        return {false, "unclosed quote in '" + Excerpt(line) + "'"};
     }
     if (words->empty()) {
         return {false, "empty command"};
     }
     const auto found = commands_.find(words->front());
     if (found == commands_.end()) {
-        return {false, "unknown command '" + words->front() + "'"};
+        return {false, "unknown command '" + Excerpt(words->front()) + "'"};
     }
     // A copy: the command may unregister itself while it runs.
     const Command command = found->second;

@@ -21,7 +21,8 @@ public:
 
 struct ConsoleResult {
     bool ok = false;
-    /// What the command says it did, or why it failed.
+    /// What the command says it did, or why it failed: one line, whatever the typed line held.
+    /// Commands quote the words they were given through engine::Excerpt.
     std::string text;
 };
 

@@ -1,8 +1,9 @@
 #pragma once
 // Where the save file lives and how the game opens it. A sound file is used as it is; a damaged
 // or foreign one is moved aside and a fresh store started in its place; a place that cannot hold
-// a file at all leaves the game running on a store in memory. Opening never throws for a bad
-// file and logs one error line for each of these problems.
+// a file at all, or holds something other than a regular file there (a folder, a FIFO, a
+// device), leaves the game running on a store in memory. Opening never throws for a bad file
+// and logs one error line for each of these problems.
 
 #include "Engine/Storage/KeyValueStore.h"
 

@@ -22,7 +22,9 @@ public:
     /// not a database, fails SQLite's quick check or holds other tables is renamed to
     /// `<name>.damaged-<YYYYMMDD-HHMMSS>` (with its -wal and -shm files), one error line is
     /// logged, `report.movedAside` is set and a fresh store is started. Throws
-    /// std::runtime_error (SqliteError among them) when no store can be kept at that place.
+    /// std::runtime_error (SqliteError among them) when no store can be kept at that place,
+    /// as when the file or its -wal or -shm companion is there but is not a regular file (a
+    /// folder, a FIFO, a device), which is then never read.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& file,
                                                      const KeyValueStoreOpenOptions& options,
                                                      KeyValueStoreOpenReport& report);

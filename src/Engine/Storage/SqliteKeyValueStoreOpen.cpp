@@ -1,6 +1,7 @@
 // Opening the store: checking that the file is a sound save, moving a bad one aside, and setting
 // up the connection for crash-safe writes.
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/SqliteKeyValueStore.h"
 
@@ -48,6 +49,52 @@ bool HasTheEntriesTable(SqliteDatabase& database) {
     return !columns.Step();
 }
 
+std::string_view FileKindName(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory:
+            return "a folder";
+        case std::filesystem::file_type::fifo:
+            return "a FIFO";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block:
+            return "a device";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return "something else";
+    }
+}
+
+// Only a regular file (or a link to one) can hold a save: reading a FIFO blocks until another
+// program writes to it, and a folder or a device is no save to move aside. Absent is fine.
+// `which` names the file in the message: "it", "its -wal file".
+void RefuseOddFile(const std::filesystem::path& file, const std::string& which) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        throw std::runtime_error(which + " is " + std::string(FileKindName(status.type())) +
+                                 ", not a regular file");
+    }
+}
+
+// SQLite's report of a failed check may run over several lines (a banner, then one line per
+// problem): one line of it, short enough to read.
+std::string OneLine(std::string_view report) {
+    std::string joined;
+    bool lineEnded = false;
+    for (const char c : report) {
+        if (c == '\n' || c == '\r') {
+            lineEnded = true;
+            continue;
+        }
+        if (lineEnded && !joined.empty())
+            joined += "; ";
+        lineEnded = false;
+        joined += c;
+    }
+    return Excerpt(joined, 160);
+}
+
 // SQLite is never handed a file that does not even start like one of its own: it would take the
 // log files beside it for its own too, and delete them when it closes.
 std::string FindForeignHeader(const std::filesystem::path& file) {
@@ -68,7 +115,7 @@ std::string FindForeignHeader(const std::filesystem::path& file) {
 std::string FindDamage(SqliteDatabase& database) {
     const std::string check = database.QueryText("PRAGMA quick_check");
     if (check != "ok")
-        return "integrity check: " + check;
+        return "integrity check: " + OneLine(check);
     const std::string objects = database.QueryText("SELECT count(*) FROM sqlite_schema");
     if (objects == "0")
         return {};
@@ -157,6 +204,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(
         throw std::runtime_error("cannot create the folder " + file.parent_path().string() + ": " +
                                  error.message());
     }
+    RefuseOddFile(file, "it");
+    for (const char* suffix : kCompanionSuffixes)
+        RefuseOddFile(WithSuffix(file, suffix), std::string("its ") + suffix + " file");
     // The second pass opens the fresh file that replaced a damaged one.
     for (bool fresh = false;; fresh = true) {
         std::string damage;

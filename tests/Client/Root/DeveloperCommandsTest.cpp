@@ -80,11 +80,23 @@ TEST_F(DeveloperCommandsTest, ParameterLevelsAreSetAndBadArgumentsAreExplained) 
           Case{"AddItem Items/Cash many", "COUNT must be a whole number, got 'many'"},
           Case{"AddItem PlayerParameters/CleaningSpeed 1", "is not an item of the wallet"},
           Case{"SetParameterLevel Items/Cash 1", "is not a player parameter"},
-          Case{"SetParameterLevel PlayerParameters/CleaningSpeed 999", "SetParameterLevel: "}}) {
+          Case{"SetParameterLevel PlayerParameters/CleaningSpeed 999", "SetParameterLevel: "},
+          Case{"AddItem Items/Cash\nX 3", "no tag is named 'Items/Cash\\nX'"},
+          Case{"AddItem Items/Cash 3\r", "COUNT must be a whole number, got '3\\r'"}}) {
         const engine::ConsoleResult result = console.Execute(c.line);
         EXPECT_FALSE(result.ok) << c.line;
         EXPECT_THAT(result.text, HasSubstr(c.reason)) << c.line;
     }
+}
+
+TEST_F(DeveloperCommandsTest, TheWalletStopsAtItsEndsInsteadOfWrapping) {
+    GameRun run(save);
+    engine::Console& console = run.runtime.console;
+    ASSERT_TRUE(console.Execute("AddItem Items/Cash 2147483647").ok);
+    EXPECT_EQ(console.Execute("AddItem Items/Cash 1").text, "Items/Cash is now 2147483647");
+    EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "2147483647_True");
+    EXPECT_EQ(console.Execute("AddItem Items/Cash -2147483648").text, "Items/Cash is now 0");
+    EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "0_True");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ using Gannet::Generated::GNTags;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Pair;
 
 nlohmann::json Item(const GNTag& tag, bool unlocked, int count = 0) {
@@ -86,9 +88,9 @@ TEST_F(ItemServiceTest, EveryChangeWritesCountAndFlagAtOnce) {
     EXPECT_THAT(store.writes, ElementsAre(Pair("Item_Items/Cash", "25_True")));
     EXPECT_EQ(store.flushes, 1);
 
-    items.Remove(cash, 30);
-    EXPECT_EQ(items.Get(cash), -5);
-    EXPECT_EQ(store.GetString("Item_Items/Cash"), "-5_True");
+    items.Remove(cash, 20);
+    EXPECT_EQ(items.Get(cash), 5);
+    EXPECT_EQ(store.GetString("Item_Items/Cash"), "5_True");
 
     items.SetUnlock(trash, true);
     EXPECT_EQ(store.GetString("Item_Items/Trash"), "0_True");
@@ -108,31 +110,77 @@ TEST_F(ItemServiceTest, UpdatesAreRaisedForAddAndRemoveAfterTheSave) {
 
 TEST_F(ItemServiceTest, ASavedWalletIsReadBackIgnoringTheFlagsCase) {
     store.Preset("Item_Items/Cash", "120_false");
-    store.Preset("Item_Items/Trash", "-4_TRUE");
+    store.Preset("Item_Items/Trash", "4_TRUE");
     ItemService& items = Start();
     EXPECT_EQ(items.Get(cash), 120);
     EXPECT_FALSE(items.IsUnlock(cash));
-    EXPECT_EQ(items.Get(trash), -4);
+    EXPECT_EQ(items.Get(trash), 4);
     EXPECT_TRUE(items.IsUnlock(trash));
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
-TEST_F(ItemServiceTest, AMalformedSavedTextReadsItsBadPartsAsZeroAndTheAuthoredFlag) {
+TEST_F(ItemServiceTest, AMalformedOrNegativeSavedTextReadsAsTheNearestSaneValue) {
     struct Case {
-        const char* text;
+        std::string text;
         int count;
         bool unlocked;
     };
     // Trash is authored locked.
     for (const Case& c : {Case{"abc", 0, false}, Case{"17", 17, false}, Case{"x_True", 0, true},
                           Case{"9_yes", 9, false}, Case{"", 0, false}, Case{"1_2_True", 1, false},
-                          Case{"99999999999_True", 0, true}}) {
+                          Case{"99999999999_True", 0, true}, Case{"-4_True", 0, true},
+                          Case{"-2147483648_False", 0, false}, Case{"3_True\nforged", 3, false},
+                          Case{std::string(1 << 20, '7') + "_True", 0, true}}) {
+        const std::string shown = c.text.substr(0, 40);
         log.warnings.clear();
         store.Preset("Item_Items/Trash", c.text);
         ItemService& items = Start();
-        EXPECT_EQ(items.Get(trash), c.count) << c.text;
-        EXPECT_EQ(items.IsUnlock(trash), c.unlocked) << c.text;
-        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Item_Items/Trash"))) << c.text;
+        EXPECT_EQ(items.Get(trash), c.count) << shown;
+        EXPECT_EQ(items.IsUnlock(trash), c.unlocked) << shown;
+        // One short line, whatever the save holds.
+        ASSERT_THAT(log.warnings, ElementsAre(HasSubstr("Item_Items/Trash"))) << shown;
+        EXPECT_LT(log.warnings[0].size(), 200u) << shown;
+        EXPECT_THAT(log.warnings[0], Not(HasSubstr("\n"))) << shown;
+        EXPECT_THAT(store.writes, IsEmpty()) << shown;
+    }
+}
+
+TEST_F(ItemServiceTest, ACountPastEitherEndStopsThereWithOneWarningAndIsSavedSo) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int start;
+        int amount;
+        bool remove;  // Remove(amount) rather than Add(amount)
+        const char* saved;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{kMax, 1, false, "2147483647_True", true},
+          Case{kMax - 1, 1, false, "2147483647_True", false},
+          Case{kMax, kMax, false, "2147483647_True", true}, Case{5, -6, false, "0_True", true},
+          Case{0, kMin, false, "0_True", true}, Case{5, 5, true, "0_True", false},
+          Case{5, 6, true, "0_True", true}, Case{kMax, kMax, true, "0_True", false},
+          Case{5, kMin, true, "2147483647_True", true}}) {
+        const std::string what =
+            std::to_string(c.start) + (c.remove ? " remove " : " add ") + std::to_string(c.amount);
+        log.warnings.clear();
+        store.Preset("Item_Items/Cash", std::to_string(c.start) + "_True");
+        ItemService& items = Start();
+        int raised = 0;
+        items.OnItemUpdate().Add([&raised](const GNTag&) { ++raised; });
+        if (c.remove) {
+            items.Remove(cash, c.amount);
+        } else {
+            items.Add(cash, c.amount);
+        }
+        EXPECT_EQ(store.GetString("Item_Items/Cash"), c.saved) << what;
+        EXPECT_EQ(raised, 1) << what;
+        if (c.warned) {
+            EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Items/Cash"))) << what;
+        } else {
+            EXPECT_THAT(log.warnings, IsEmpty()) << what;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +22,11 @@ namespace {
 
 using Gannet::GNTag;
 using Gannet::Generated::GNTags;
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::Pair;
 
 nlohmann::json CostOf(const GNTag& item, int count) {
@@ -139,14 +142,68 @@ TEST_F(PurchasedItemsServiceTest, ASavedListOfAnotherLengthReadsTheMissingCounts
 }
 
 TEST_F(PurchasedItemsServiceTest, AnUnreadableSavedValueReadsAsLockedWithNothingPaid) {
-    for (const char* text : {"{not json", R"({"isUnlock":"yes"})", "25_True"}) {
+    const std::string longKey = "{\"" + std::string(1 << 20, 'k') + "\":1}";
+    for (const std::string& text :
+         {std::string("{not json"), std::string(R"({"isUnlock":"yes"})"), std::string("25_True"),
+          std::string(R"({"paid\nCount":[1]})"), longKey}) {
+        const std::string shown = text.substr(0, 40);
         log.warnings.clear();
         store.Preset("Building_Buildings/Boat", text);
         BuildingsService& buildings = Start();
-        EXPECT_FALSE(buildings.IsUnlock(boat)) << text;
-        EXPECT_EQ(buildings.GetPaids(boat), 0) << text;
-        EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Building_Buildings/Boat"))) << text;
+        EXPECT_FALSE(buildings.IsUnlock(boat)) << shown;
+        EXPECT_EQ(buildings.GetPaids(boat), 0) << shown;
+        ASSERT_THAT(log.warnings, ElementsAre(HasSubstr("Building_Buildings/Boat"))) << shown;
+        EXPECT_LT(log.warnings[0].size(), 300u) << shown;
+        EXPECT_THAT(log.warnings[0], Not(HasSubstr("\n"))) << shown;
     }
+}
+
+TEST_F(PurchasedItemsServiceTest, SavedPaidCountsBelowZeroReadAsZeroWithOneWarning) {
+    store.Preset("Building_Buildings/Boat", R"({"isUnlock":false,"paidCount":[-3,-2147483648]})");
+    store.Preset("Building_Buildings/Bar", R"({"isUnlock":false,"paidCount":[4]})");
+    BuildingsService& buildings = Start();
+    EXPECT_EQ(buildings.GetPaid(boat, cash)->Count(), 0);
+    EXPECT_EQ(buildings.GetPaid(boat, trash)->Count(), 0);
+    EXPECT_EQ(buildings.GetPaid(bar, cash)->Count(), 4);
+    EXPECT_THAT(log.warnings,
+                ElementsAre(AllOf(HasSubstr("Building_Buildings/Boat"), HasSubstr("below 0"))));
+    EXPECT_THAT(store.writes, IsEmpty());
+}
+
+TEST_F(PurchasedItemsServiceTest, APaymentPastEitherEndStopsThereWithOneWarning) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        int paid;
+        int count;
+        int expected;
+        bool warned;
+    };
+    for (const Case& c :
+         {Case{kMax, 1, kMax, true}, Case{kMax - 1, 1, kMax, false}, Case{3, kMax, kMax, true},
+          Case{5, -6, 0, true}, Case{5, -5, 0, false}, Case{0, kMin, 0, true}}) {
+        const std::string what = std::to_string(c.paid) + " + " + std::to_string(c.count);
+        log.warnings.clear();
+        store.Preset("Building_Buildings/Bar",
+                     R"({"isUnlock":false,"paidCount":[)" + std::to_string(c.paid) + "]}");
+        BuildingsService& buildings = Start();
+        buildings.Pay(bar, cash, c.count);
+        EXPECT_EQ(buildings.GetPaid(bar, cash)->Count(), c.expected) << what;
+        EXPECT_THAT(store.GetString("Building_Buildings/Bar"),
+                    HasSubstr("[" + std::to_string(c.expected) + "]"))
+            << what;
+        if (c.warned) {
+            EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Buildings/Bar"))) << what;
+        } else {
+            EXPECT_THAT(log.warnings, IsEmpty()) << what;
+        }
+    }
+}
+
+TEST_F(PurchasedItemsServiceTest, SumsOfLargeCountsStopAtTheLargestCount) {
+    store.Preset("Building_Buildings/Boat",
+                 R"({"isUnlock":true,"paidCount":[2147483647,2147483647]})");
+    EXPECT_EQ(Start().GetPaids(boat), std::numeric_limits<int>::max());
 }
 
 TEST_F(PurchasedItemsServiceTest, LookupsOfOtherTagsFindNothingAndPaymentsInThemAreRefused) {

@@ -32,6 +32,7 @@ TEST(CommandLine, RejectsBadArguments) {
     const Case cases[] = {
         {{"--nope"}, "unknown option '--nope' (see --help)"},
         {{"stray"}, "unexpected argument 'stray' (see --help)"},
+        {{"--no\npe"}, "unknown option '--no\\npe' (see --help)"},
         {{"--frames"}, "--frames needs a value (N)"},
         {{"--headless", "--headless"}, "--headless is given more than once"},
     };
@@ -58,6 +59,7 @@ TEST(CommandLine, ChecksValues) {
         {"1.5", true, "--frames: expected a whole number from 1 to 1000, got '1.5'"},
         {"nan", false, "--speed: expected a number from 0 to 10, got 'nan'"},
         {"11", false, "--speed: expected a number from 0 to 10, got '11'"},
+        {"1\n2", true, "--frames: expected a whole number from 1 to 1000, got '1\\n2'"},
     };
     for (const Case& c : cases) {
         CommandLine line = Declared();

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -40,13 +41,16 @@ TEST_F(ConsoleTest, FailuresAreResultsWithAReason) {
         const char* line;
         const char* reason;
     };
-    for (const Case& c : {Case{"", "empty command"}, Case{"Nope 1", "unknown command 'Nope'"},
-                          Case{"Echo \"open", "unclosed quote"},
-                          Case{"Add 1", "Add: expected two numbers (usage: Add A B)"},
-                          Case{"Add 1 x", "Add: stoi"}}) {
+    for (const Case& c :
+         {Case{"", "empty command"}, Case{"Nope 1", "unknown command 'Nope'"},
+          Case{"Echo \"open", "unclosed quote"},
+          Case{"Add 1", "Add: expected two numbers (usage: Add A B)"}, Case{"Add 1 x", "Add: stoi"},
+          Case{"Nope\nEcho 1", "unknown command 'Nope\\nEcho'"},
+          Case{"Echo \"open\nline", "unclosed quote in 'Echo \"open\\nline'"}}) {
         const ConsoleResult result = console.Execute(c.line);
         EXPECT_FALSE(result.ok) << c.line;
         EXPECT_THAT(result.text, HasSubstr(c.reason)) << c.line;
+        EXPECT_THAT(result.text, Not(HasSubstr("\n"))) << c.line;
     }
     EXPECT_EQ(console.Execute("Add 2 3").text, "5");
 }

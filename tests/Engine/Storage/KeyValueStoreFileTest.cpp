@@ -5,9 +5,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace engine {
@@ -55,24 +61,54 @@ TEST_F(KeyValueStoreFileTest, TheDefaultSavePathReadsTheEnvironment) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
+// Opens the store on another thread. Should the open block (reading a FIFO waits for a
+// writer), the other end is opened after a while to let it go, so that the test fails rather
+// than hangs.
+std::unique_ptr<KeyValueStore> OpenWithoutHanging(const std::filesystem::path& place,
+                                                  KeyValueStoreOpenReport& report) {
+    auto opening =
+        std::async(std::launch::async, [&] { return OpenKeyValueStore(place, {}, report); });
+    if (opening.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "opening " << place << " blocked";
+        const int writer = ::open(place.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    return opening.get();
+}
+
 TEST_F(KeyValueStoreFileTest, APlaceThatCannotHoldAFileGivesAStoreInMemory) {
     WriteBytes(folder() / "a-file", "in the way");
-    const std::vector<std::filesystem::path> places = {
-        folder() / "a-file" / "beach" / "save.db",  // the folder would have to be a file
-        folder(),                                   // a folder where the file should be
+    ASSERT_EQ(::mkfifo((folder() / "pipe.db").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder() / "logged.db-wal").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder() / "pipe.db", folder() / "link.db");
+    struct Case {
+        std::filesystem::path place;
+        const char* why;
     };
-    for (const std::filesystem::path& place : places) {
-        SCOPED_TRACE(place);
+    const std::vector<Case> cases = {
+        {folder() / "a-file" / "beach" / "save.db", "cannot create the folder"},
+        {folder(), "is a folder, not a regular file"},
+        {folder() / "pipe.db", "is a FIFO, not a regular file"},
+        {folder() / "link.db", "is a FIFO, not a regular file"},
+        {folder() / "logged.db", "its -wal file is a FIFO, not a regular file"},
+        {"/dev/null", "is a device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
         errors.clear();
         KeyValueStoreOpenReport report;
-        auto store = OpenKeyValueStore(place, {}, report);
+        auto store = OpenWithoutHanging(c.place, report);
         ASSERT_NE(store, nullptr);
         EXPECT_TRUE(report.inMemory);
-        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(place.string()),
+        EXPECT_TRUE(report.movedAside.empty());
+        EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(c.place.string()), HasSubstr(c.why),
                                               HasSubstr("kept in memory only"))));
         store->SetString("Item_Items/Cash", "5_True");
         EXPECT_EQ(store->GetString("Item_Items/Cash"), "5_True");
     }
+    EXPECT_EQ(std::filesystem::status(folder() / "pipe.db").type(),
+              std::filesystem::file_type::fifo);
 }
 
 }  // namespace

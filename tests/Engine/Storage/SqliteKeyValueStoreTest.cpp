@@ -22,6 +22,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 
 class SqliteKeyValueStoreTest : public testing::Test,
                                 protected test_support::LogCapture,
@@ -148,7 +149,7 @@ TEST_F(SqliteKeyValueStoreTest, ABadFileIsMovedAsideUntouchedAndAFreshStoreStart
                     MatchesRegex(R"(save\.db\.damaged-[0-9]{8}-[0-9]{6})"));
         EXPECT_EQ(ReadBytes(aside), original);
         EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(place.string()), HasSubstr("moved it to"),
-                                              HasSubstr(aside.string()))));
+                                              HasSubstr(aside.string()), Not(HasSubstr("\n")))));
 
         EXPECT_FALSE(store->Has("Key 0"));
         store->SetString("Item_Items/Cash", "5_True");

@@ -1,0 +1,26 @@
+#pragma once
+// Counts of items, in the wallet and in payments, live in 0 .. kMaxItemCount. A change that
+// would leave that range stops at its edge instead of wrapping around, so that a large gain
+// never turns into a debt (or a large debt into a fortune) in the save.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace Client {
+
+inline constexpr int kMaxItemCount = std::numeric_limits<int>::max();
+
+/// `value` held within 0 .. kMaxItemCount. Callers sum in 64 bits (an int count and an int
+/// change, or a negated one), which cannot overflow, and clamp the sum here.
+constexpr int ClampItemCount(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxItemCount));
+}
+
+/// `value` held within the range of an int: a difference of counts, a change to one.
+constexpr int ClampToInt(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace Client
