@@ -1,7 +1,8 @@
 #pragma once
-// Counts of items, in the wallet and in payments, live in 0 .. kMaxItemCount. A change that
-// would leave that range stops at its edge instead of wrapping around, so that a large gain
-// never turns into a debt (or a large debt into a fortune) in the save.
+// Counts never wrap around: a change that would leave its range stops at the edge, so that a
+// large gain never turns into a debt (or a large debt into a fortune) in the save. The wallet
+// holds any int (taking away more than is owned is the caller's check, and a debt is saved as
+// it is); a paid count lives in 0 .. kMaxItemCount.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,7 @@ constexpr int ClampItemCount(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, kMaxItemCount));
 }
 
-/// `value` held within the range of an int: a difference of counts, a change to one.
+/// `value` held within the range of an int: a wallet count, a difference of counts, a change.
 constexpr int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
                                                      std::numeric_limits<int>::max()));

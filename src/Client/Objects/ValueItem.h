@@ -24,7 +24,7 @@ public:
         count = value;
         isUnlock = state;
     }
-    void Add(int value) override { count = ClampItemCount(std::int64_t{count} + value); }
+    void Add(int value) override { count = ClampToInt(std::int64_t{count} + value); }
     int Get() const override { return count; }
     const Gannet::GNPrefab& GetPrefab() const override { return prefab; }
     void SetUnlock(bool state) override { isUnlock = state; }

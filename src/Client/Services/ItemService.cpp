@@ -67,16 +67,18 @@ void ItemService::Init() {
                                               : std::string_view(text).substr(underscore + 1);
         const std::optional<int> parsed = engine::stored::ParseInt(countPart);
         const std::optional<bool> flag = ParseFlag(flagPart);
-        const int count = ClampItemCount(parsed.value_or(0));
+        const int count = parsed.value_or(0);
         const bool unlocked = flag.value_or(authoredFlag);
         if (!parsed || !flag) {
             Gannet::GNDebug::LogWarning(
                 "ItemService: saved {0} = \"{1}\" is not a count, '_' and a flag; read as {2}_{3}",
                 key, engine::Excerpt(text), count, FlagText(unlocked));
-        } else if (count != *parsed) {
+        } else if (count < 0) {
+            // Play never spends more than is owned, so a debt means a caller went wrong; it is
+            // kept as saved.
             Gannet::GNDebug::LogWarning(
-                "ItemService: saved {0} = \"{1}\" holds a count below 0; read as {2}_{3}", key,
-                engine::Excerpt(text), count, FlagText(unlocked));
+                "ItemService: saved {0} = \"{1}\" holds a debt; kept as it is", key,
+                engine::Excerpt(text));
         }
 
         if (!_itemsMap.emplace(item.ItemTag(), &item).second) {
@@ -134,12 +136,13 @@ IItem& ItemService::Require(const Gannet::GNTag& tag) const {
 void ItemService::Change(const Gannet::GNTag& tag, std::int64_t change) {
     IItem& item = Require(tag);
     const std::int64_t wanted = item.Get() + change;
-    // The item stops at the edges of its range. The one change an int cannot hold (taking
-    // away the lowest int) goes past the top whichever way it is cut.
+    // The item stops at the edges of an int's range. The one change an int cannot hold
+    // (taking away the lowest int) is cut to the largest one it can.
     item.Add(ClampToInt(change));
     if (item.Get() != wanted) {
-        Gannet::GNDebug::LogWarning("ItemService: {0} would be {1}, outside 0 to {2}; kept at {3}",
-                                    tag.Name(), wanted, kMaxItemCount, item.Get());
+        Gannet::GNDebug::LogWarning(
+            "ItemService: {0} would be {1}, outside the range of a count; kept at {2}", tag.Name(),
+            wanted, item.Get());
     }
     SaveItem(item);
     _onItemUpdate.Raise(tag);

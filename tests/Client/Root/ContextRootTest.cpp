@@ -43,7 +43,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* rootJournal = nullptr;
 
 // Answers from a table and keeps every key it was asked for.
 class FakeRemoteConfig : public engine::RemoteConfig {
@@ -63,20 +63,20 @@ class RecordingSystem : public Gannet::GNECSSystem {
     GN_TYPE(RecordingSystem, Gannet::GNECSSystem)
 public:
     explicit RecordingSystem(std::string name) : name_(std::move(name)) {
-        journal->push_back(name_ + ":made");
+        rootJournal->push_back(name_ + ":made");
     }
-    // Also reached when the fixture's runtime tears its scene down, after the test's journal.
+    // Also reached when the fixture's runtime tears its scene down, after the test's rootJournal.
     void Destroy(engine::ecs::Systems&) override {
-        if (journal) {
-            journal->push_back(name_ + ":destroy");
+        if (rootJournal) {
+            rootJournal->push_back(name_ + ":destroy");
         }
     }
 
 protected:
     void Setup(engine::ecs::Systems&, IGNContainer&) override {
-        journal->push_back(name_ + ":setup");
+        rootJournal->push_back(name_ + ":setup");
     }
-    void Tick(engine::ecs::Systems&) override { journal->push_back(name_ + ":tick"); }
+    void Tick(engine::ecs::Systems&) override { rootJournal->push_back(name_ + ":tick"); }
 
 private:
     std::string name_;
@@ -126,7 +126,7 @@ private:
 class ContextRootTest : public ::testing::Test {
 protected:
     ContextRootTest() : runtime(Settings(assets)) {
-        journal = &entries;
+        rootJournal = &entries;
         engine::SetTerminalLogEnabled(false);
         listener_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
             (level == engine::LogLevel::Error ? errors : lines).emplace_back(text);
@@ -138,7 +138,7 @@ protected:
     ~ContextRootTest() override {
         engine::RemoveLogListener(listener_);
         engine::SetTerminalLogEnabled(true);
-        journal = nullptr;
+        rootJournal = nullptr;
     }
 
     // The debug log on, whatever the build type.
@@ -280,7 +280,7 @@ public:
         injection.Method(&LateProbe::Init);
     }
     void Init(Gannet::IGNTagsService* tags) {
-        journal->push_back(std::string("tags ready: ") +
+        rootJournal->push_back(std::string("tags ready: ") +
                            (tags && tags->GetGNTagByName("Items/Cash") ? "yes" : "no"));
     }
 };
@@ -293,7 +293,7 @@ public:
     }
     void Init(Gannet::GNTagsDatabase* database, Gannet::IGNTagsService* tags,
               Gannet::IGNWorldsService* worlds, LateProbe* late) {
-        journal->push_back(std::string("all bound: ") +
+        rootJournal->push_back(std::string("all bound: ") +
                            (database && tags && worlds && late ? "yes" : "no"));
     }
 };

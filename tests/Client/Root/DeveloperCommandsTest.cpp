@@ -95,8 +95,10 @@ TEST_F(DeveloperCommandsTest, TheWalletStopsAtItsEndsInsteadOfWrapping) {
     ASSERT_TRUE(console.Execute("AddItem Items/Cash 2147483647").ok);
     EXPECT_EQ(console.Execute("AddItem Items/Cash 1").text, "Items/Cash is now 2147483647");
     EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "2147483647_True");
-    EXPECT_EQ(console.Execute("AddItem Items/Cash -2147483648").text, "Items/Cash is now 0");
-    EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "0_True");
+    EXPECT_EQ(console.Execute("AddItem Items/Cash -2147483648").text, "Items/Cash is now -1");
+    EXPECT_EQ(console.Execute("AddItem Items/Cash -2147483648").text,
+              "Items/Cash is now -2147483648");
+    EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "-2147483648_True");
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ TEST_F(ItemServiceTest, EveryChangeWritesCountAndFlagAtOnce) {
     EXPECT_THAT(store.writes, ElementsAre(Pair("Item_Items/Cash", "25_True")));
     EXPECT_EQ(store.flushes, 1);
 
-    items.Remove(cash, 20);
-    EXPECT_EQ(items.Get(cash), 5);
-    EXPECT_EQ(store.GetString("Item_Items/Cash"), "5_True");
+    items.Remove(cash, 30);
+    EXPECT_EQ(items.Get(cash), -5);
+    EXPECT_EQ(store.GetString("Item_Items/Cash"), "-5_True");
 
     items.SetUnlock(trash, true);
     EXPECT_EQ(store.GetString("Item_Items/Trash"), "0_True");
@@ -119,18 +119,20 @@ TEST_F(ItemServiceTest, ASavedWalletIsReadBackIgnoringTheFlagsCase) {
     EXPECT_THAT(log.warnings, IsEmpty());
 }
 
-TEST_F(ItemServiceTest, AMalformedOrNegativeSavedTextReadsAsTheNearestSaneValue) {
+// A malformed text reads its bad parts as 0 and the authored flag; a debt is kept, with a warning.
+TEST_F(ItemServiceTest, AMalformedOrNegativeSavedTextIsReportedInOneShortLine) {
     struct Case {
         std::string text;
         int count;
         bool unlocked;
     };
     // Trash is authored locked.
-    for (const Case& c : {Case{"abc", 0, false}, Case{"17", 17, false}, Case{"x_True", 0, true},
-                          Case{"9_yes", 9, false}, Case{"", 0, false}, Case{"1_2_True", 1, false},
-                          Case{"99999999999_True", 0, true}, Case{"-4_True", 0, true},
-                          Case{"-2147483648_False", 0, false}, Case{"3_True\nforged", 3, false},
-                          Case{std::string(1 << 20, '7') + "_True", 0, true}}) {
+    for (const Case& c :
+         {Case{"abc", 0, false}, Case{"17", 17, false}, Case{"x_True", 0, true},
+          Case{"9_yes", 9, false}, Case{"", 0, false}, Case{"1_2_True", 1, false},
+          Case{"99999999999_True", 0, true}, Case{"-4_True", -4, true},
+          Case{"-2147483648_False", std::numeric_limits<int>::min(), false},
+          Case{"3_True\nforged", 3, false}, Case{std::string(1 << 20, '7') + "_True", 0, true}}) {
         const std::string shown = c.text.substr(0, 40);
         log.warnings.clear();
         store.Preset("Item_Items/Trash", c.text);
@@ -158,15 +160,16 @@ TEST_F(ItemServiceTest, ACountPastEitherEndStopsThereWithOneWarningAndIsSavedSo)
     for (const Case& c :
          {Case{kMax, 1, false, "2147483647_True", true},
           Case{kMax - 1, 1, false, "2147483647_True", false},
-          Case{kMax, kMax, false, "2147483647_True", true}, Case{5, -6, false, "0_True", true},
-          Case{0, kMin, false, "0_True", true}, Case{5, 5, true, "0_True", false},
-          Case{5, 6, true, "0_True", true}, Case{kMax, kMax, true, "0_True", false},
-          Case{5, kMin, true, "2147483647_True", true}}) {
+          Case{kMax, kMax, false, "2147483647_True", true}, Case{5, -6, false, "-1_True", false},
+          Case{0, kMin, false, "-2147483648_True", false},
+          Case{kMin, 1, true, "-2147483648_True", true}, Case{5, 6, true, "-1_True", false},
+          Case{kMax, kMax, true, "0_True", false}, Case{5, kMin, true, "2147483647_True", true}}) {
         const std::string what =
             std::to_string(c.start) + (c.remove ? " remove " : " add ") + std::to_string(c.amount);
         log.warnings.clear();
         store.Preset("Item_Items/Cash", std::to_string(c.start) + "_True");
         ItemService& items = Start();
+        log.warnings.clear();  // a saved debt is reported on loading
         int raised = 0;
         items.OnItemUpdate().Add([&raised](const GNTag&) { ++raised; });
         if (c.remove) {

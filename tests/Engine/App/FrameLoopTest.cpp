@@ -11,19 +11,19 @@
 namespace engine {
 namespace {
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* loopJournal = nullptr;
 
 struct Recorder : Component {
-    void Start() override { journal->push_back("start"); }
-    void FixedUpdate() override { journal->push_back("fixed"); }
-    void Update() override { journal->push_back("update"); }
-    void LateUpdate() override { journal->push_back("late"); }
-    void OnDestroy() override { journal->push_back("destroy"); }
+    void Start() override { loopJournal->push_back("start"); }
+    void FixedUpdate() override { loopJournal->push_back("fixed"); }
+    void Update() override { loopJournal->push_back("update"); }
+    void LateUpdate() override { loopJournal->push_back("late"); }
+    void OnDestroy() override { loopJournal->push_back("destroy"); }
 };
 
 Routine RecordEachFrame() {
     for (;;) {
-        journal->push_back("routine");
+        loopJournal->push_back("routine");
         co_await NextFrame{};
     }
 }
@@ -31,7 +31,7 @@ Routine RecordEachFrame() {
 class FrameLoopFixture : public ::testing::Test, protected test_support::LogCapture {
 protected:
     FrameLoopFixture() : runtime({BEACH_TEST_DATA_DIR, 1}) {
-        journal = &entries;
+        loopJournal = &entries;
         runtime.registry.Register<Recorder>("Recorder");
         for (auto stage :
              {FrameStage::Input, FrameStage::BeforeFixedUpdate, FrameStage::AfterFixedUpdate,
@@ -41,7 +41,7 @@ protected:
             });
         }
     }
-    ~FrameLoopFixture() override { journal = nullptr; }
+    ~FrameLoopFixture() override { loopJournal = nullptr; }
 
     std::vector<std::string> entries;
     Runtime runtime;

@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* rootJournal = nullptr;
 
 class ProbeService : public virtual IGNService {
     GN_TYPE(ProbeService, IGNService)
@@ -26,7 +26,7 @@ public:
     static void DescribeInjection(GNInjection<ProbeService>& injection) {
         injection.Method(&ProbeService::Init);
     }
-    void Init() { journal->push_back("inject service"); }
+    void Init() { rootJournal->push_back("inject service"); }
 };
 
 // Journals its steps and binds a probe service in Setup.
@@ -36,14 +36,14 @@ public:
     IGNContainer* initContainer = nullptr;
 
 protected:
-    void PreInit() override { journal->push_back("PreInit"); }
+    void PreInit() override { rootJournal->push_back("PreInit"); }
     void Setup(IGNContainer& container) override {
-        journal->push_back("Setup");
+        rootJournal->push_back("Setup");
         setupContainer = &container;
         container.Bind(std::make_unique<ProbeService>());
     }
     void Init(IGNContainer& container) override {
-        journal->push_back("Init");
+        rootJournal->push_back("Init");
         initContainer = &container;
     }
 };
@@ -51,7 +51,7 @@ protected:
 class GNContextRootTest : public ::testing::Test {
 protected:
     GNContextRootTest() {
-        journal = &entries;
+        rootJournal = &entries;
         engine::SetTerminalLogEnabled(false);
         listener_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) {
@@ -63,7 +63,7 @@ protected:
         engine::RemoveLogListener(listener_);
         engine::SetTerminalLogEnabled(true);
         GNDebug::SetDebug(true);
-        journal = nullptr;
+        rootJournal = nullptr;
     }
 
     std::vector<std::string> entries;

@@ -16,7 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* instantiateJournal = nullptr;
 
 class StepView : public GNView {
     GN_TYPE(StepView, GNView)
@@ -26,13 +26,13 @@ protected:
     void Update() override { Record("Update"); }
 
 private:
-    void Record(const char* step) { journal->push_back(gameObject().name() + ":" + step); }
+    void Record(const char* step) { instantiateJournal->push_back(gameObject().name() + ":" + step); }
 };
 
 class GNInstantiateTest : public ::testing::Test {
 protected:
     GNInstantiateTest() : runtime({BEACH_TEST_DATA_DIR, 1}) {
-        journal = &entries;
+        instantiateJournal = &entries;
         runtime.registry.Register<StepView>("StepView");
         runtime.graph.CreateObject("Root").AddComponent<GNContextRoot>();
         original = &runtime.graph.CreateDetached("Crate");
@@ -42,7 +42,7 @@ protected:
         lid.transform().SetParent(&original->transform());
         original->transform().SetLocalPosition({1, 2, 3});
     }
-    ~GNInstantiateTest() override { journal = nullptr; }
+    ~GNInstantiateTest() override { instantiateJournal = nullptr; }
 
     std::vector<std::string> entries;
     engine::Runtime runtime;

@@ -18,7 +18,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string>* journal = nullptr;
+std::vector<std::string>* systemJournal = nullptr;
 
 class ProbeSystem : public GNECSSystem {
     GN_TYPE(ProbeSystem, GNECSSystem)
@@ -29,11 +29,11 @@ public:
 
 protected:
     void Setup(engine::ecs::Systems& systems, IGNContainer& container) override {
-        journal->push_back(std::string("setup, injected: ") + (_worldsService ? "yes" : "no") +
+        systemJournal->push_back(std::string("setup, injected: ") + (_worldsService ? "yes" : "no") +
                            ", group's container: " +
                            (systems.GetShared<IGNContainer>() == &container ? "yes" : "no"));
     }
-    void Tick(engine::ecs::Systems&) override { journal->push_back("tick"); }
+    void Tick(engine::ecs::Systems&) override { systemJournal->push_back("tick"); }
 
 private:
     IGNWorldsService* _worldsService = nullptr;
@@ -48,10 +48,10 @@ protected:
 class GNECSSystemTest : public ::testing::Test {
 protected:
     GNECSSystemTest() {
-        journal = &entries;
+        systemJournal = &entries;
         container.Bind<IGNWorldsService>(std::make_unique<GNWorldsService>());
     }
-    ~GNECSSystemTest() override { journal = nullptr; }
+    ~GNECSSystemTest() override { systemJournal = nullptr; }
 
     engine::ecs::Systems Group() {
         return engine::ecs::Systems(&world, std::any(static_cast<IGNContainer*>(&container)));
