@@ -1,5 +1,6 @@
 #include "Engine/Assets/SceneFileErrors.h"
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -29,10 +30,11 @@ std::string ErrorSite::Format(std::string_view file, std::string_view message) c
         fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, value);
         separator = ", ";
     };
+    // Paths come from files and may be as deep as a hierarchy goes.
     if (object_) {
-        part("object", ObjectPath(*object_));
+        part("object", Excerpt(ObjectPath(*object_)));
     } else if (!objectPath_.empty()) {
-        part("object", objectPath_);
+        part("object", Excerpt(objectPath_));
     }
     if (!component_.empty()) {
         part("component", component_);

@@ -11,6 +11,10 @@
 #include <fmt/format.h>
 #include <glm/glm.hpp>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace engine {
 
 namespace {
@@ -45,6 +49,21 @@ int EarlierEntriesOfType(const nlohmann::json& components, std::size_t index,
     return count;
 }
 
+// How many levels `root`'s tree spans, `root` included.
+int TreeHeight(const GameObject& root) {
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> open{{&root.transform(), 1}};
+    while (!open.empty()) {
+        const auto [transform, level] = open.back();
+        open.pop_back();
+        height = std::max(height, level);
+        for (const Transform* child : transform->children()) {
+            open.emplace_back(child, level + 1);
+        }
+    }
+    return height;
+}
+
 }  // namespace
 
 void SceneFileReader::BuildObject(const PendingObject& pending) {
@@ -57,7 +76,7 @@ void SceneFileReader::BuildObject(const PendingObject& pending) {
         object = &services_.graph.CreateDetached("GameObject");
         Link(*object, pending.parent);
     }
-    ApplyObjectEntry(*object, entry, instance);
+    ApplyObjectEntry(*object, entry, instance, pending.depth);
 }
 
 GameObject& SceneFileReader::CreateInstance(const nlohmann::json& entry, GameObject* parent) {
@@ -100,7 +119,7 @@ void SceneFileReader::Link(GameObject& object, GameObject* parent) {
 }
 
 void SceneFileReader::ApplyObjectEntry(GameObject& object, const nlohmann::json& entry,
-                                       bool instance) {
+                                       bool instance, int depth) {
     const auto end = entry.end();
     // The name first, so that every later error names the object as the file does.
     if (const auto name = entry.find("name"); name != end) {
@@ -109,6 +128,7 @@ void SceneFileReader::ApplyObjectEntry(GameObject& object, const nlohmann::json&
         }
         object.SetName(name->get<std::string>());
     }
+    CheckDepth(object, depth, instance);
     CheckKeys(entry, ErrorSite(object),
               {"template", "id", "name", "active", "layer", "transform", "components", "children"});
     if (const auto id = entry.find("id"); id != end) {
@@ -130,7 +150,18 @@ void SceneFileReader::ApplyObjectEntry(GameObject& object, const nlohmann::json&
         BuildComponents(object, *components, instance);
     }
     if (const auto children = entry.find("children"); children != end) {
-        QueueChildren(object, *children);
+        QueueChildren(object, *children, depth);
+    }
+}
+
+void SceneFileReader::CheckDepth(const GameObject& object, int depth, bool instance) const {
+    // An instance brings its template's levels along.
+    const int levels = instance ? TreeHeight(object) : 1;
+    if (depth + levels - 1 > kMaxHierarchyDepth) {
+        Fail(ErrorSite(object),
+             fmt::format("hierarchy deeper than {} levels{}", kMaxHierarchyDepth,
+                         levels > 1 ? fmt::format(" (its template is {} levels deep)", levels)
+                                    : std::string()));
     }
 }
 
@@ -244,7 +275,7 @@ void SceneFileReader::BuildComponents(GameObject& object, const nlohmann::json& 
     }
 }
 
-void SceneFileReader::QueueChildren(GameObject& object, const nlohmann::json& children) {
+void SceneFileReader::QueueChildren(GameObject& object, const nlohmann::json& children, int depth) {
     if (!children.is_array()) {
         Fail(ErrorSite(object).Field("children"), ExpectedGot("an array", children));
     }
@@ -255,7 +286,7 @@ void SceneFileReader::QueueChildren(GameObject& object, const nlohmann::json& ch
         }
     }
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        pendingObjects_.push_back({&*it, &object});
+        pendingObjects_.push_back({&*it, &object, depth + 1});
     }
 }
 

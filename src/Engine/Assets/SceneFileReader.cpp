@@ -97,7 +97,7 @@ void SceneFileReader::ReadTopLevel() {
     roots_.reserve(objects->size());
     pendingObjects_.reserve(objects->size());
     for (auto it = objects->rbegin(); it != objects->rend(); ++it) {
-        pendingObjects_.push_back({&*it, nullptr});
+        pendingObjects_.push_back({&*it, nullptr, 1});
     }
 }
 

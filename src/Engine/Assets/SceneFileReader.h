@@ -34,6 +34,10 @@ public:
         Template,  // exactly one root object
     };
 
+    /// How many levels deep a file's hierarchy may go, template instances included: far beyond
+    /// any authored scene, so that a deeper one is a broken file, refused before it is built.
+    static constexpr int kMaxHierarchyDepth = 256;
+
     /// Reads and parses `file`; throws AssetError for a missing or malformed file or a bad top
     /// level.
     SceneFileReader(const SceneFileServices& services, std::filesystem::path file, Kind kind);
@@ -59,10 +63,12 @@ public:
     std::vector<GameObject*> TakeRoots();
 
 private:
-    // An object entry waiting to be built, under `parent` (null: a root of the file).
+    // An object entry waiting to be built, under `parent` (null: a root of the file), `depth`
+    // levels down (a root is at 1).
     struct PendingObject {
         const nlohmann::json* entry;
         GameObject* parent;
+        int depth;
     };
     // A component whose fields wait for the second pass.
     struct PendingFields {
@@ -79,13 +85,15 @@ private:
     void BuildObject(const PendingObject& pending);
     GameObject& CreateInstance(const nlohmann::json& entry, GameObject* parent);
     void Link(GameObject& object, GameObject* parent);
-    void ApplyObjectEntry(GameObject& object, const nlohmann::json& entry, bool instance);
+    void ApplyObjectEntry(GameObject& object, const nlohmann::json& entry, bool instance,
+                          int depth);
+    void CheckDepth(const GameObject& object, int depth, bool instance) const;
     void ApplyTransform(GameObject& object, const nlohmann::json& transform);
     int ReadLayer(const GameObject& object, const nlohmann::json& value) const;
     void AddId(const nlohmann::json& id, const ErrorSite& site, GameObject& object,
                Component* component);
     void BuildComponents(GameObject& object, const nlohmann::json& components, bool instance);
-    void QueueChildren(GameObject& object, const nlohmann::json& children);
+    void QueueChildren(GameObject& object, const nlohmann::json& children, int depth);
     void CheckKeys(const nlohmann::json& entry, const ErrorSite& site,
                    std::initializer_list<std::string_view> allowed) const;
 

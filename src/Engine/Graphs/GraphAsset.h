@@ -67,7 +67,8 @@ enum class TreeNodeKind { Sequence, Selector, Repeat, Inverter, Action, Conditio
 
 struct TreeNodeSpec {
     TreeNodeKind kind = TreeNodeKind::Sequence;
-    /// "root", "root/1", "root/Work/0": child indices, or names where the file gives them.
+    /// Action and condition leaves only, for messages: "root/1", "root/Work/0" (child indices,
+    /// or names where the file gives them).
     std::string path;
     std::vector<TreeNodeSpec> children;
     /// Repeat only: how many runs of the child; 0 repeats forever.

@@ -189,11 +189,19 @@ void GraphReader::RequireObject(const json& value, std::string_view site) const 
 
 void GraphReader::CheckKeys(const json& object, std::initializer_list<std::string_view> allowed,
                             std::string_view site) const {
-    for (const auto& item : object.items()) {
+    if (const std::string* key = UnknownKey(object, allowed)) {
+        Fail(site, fmt::format("unknown key \"{}\"", *key));
+    }
+}
+
+const std::string* GraphReader::UnknownKey(const json& object,
+                                           std::initializer_list<std::string_view> allowed) {
+    for (auto item = object.begin(); item != object.end(); ++item) {
         if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-            Fail(site, fmt::format("unknown key \"{}\"", item.key()));
+            return &item.key();
         }
     }
+    return nullptr;
 }
 
 const nlohmann::json& GraphReader::Require(const json& object, std::string_view key,

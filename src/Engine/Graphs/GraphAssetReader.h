@@ -17,6 +17,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,10 @@ namespace engine::graphs {
 
 class ValueTypes;
 class TaskRegistry;
+
+/// How many nodes deep a behaviour tree may nest, its root included: far beyond any authored
+/// tree, and shallow enough for the reader and the run to walk it by recursion.
+inline constexpr std::size_t kMaxTreeDepth = 128;
 
 /// Reads the graph file at `path` as the asset `key`.
 std::shared_ptr<const GraphAsset> ReadGraphFile(const std::filesystem::path& path, std::string key,

@@ -8,12 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::graphs::detail {
+
+/// A tree node's part of its path: its name, or else its index among its parent's children.
+struct TreePathPart {
+    std::string_view name;
+    std::size_t index = 0;
+};
 
 class GraphReader {
 public:
@@ -43,16 +51,27 @@ private:
     TransitionSpec ReadTransition(const json& entry, const std::string& site,
                                   const StateMachineSpec& machine);
 
-    // Behaviour trees.
+    // Behaviour trees. The node being read is the last of treePath_.
     BehaviourTreeSpec ReadTree(const json& document);
-    TreeNodeSpec ReadNode(const json& entry, std::string path);
+    /// The node `entry` one level below the node being read; `part` stands for it in paths
+    /// unless it has a name.
+    TreeNodeSpec ReadNode(const json& entry, TreePathPart part);
+    TreeNodeSpec ReadNodeContent(const json& entry);
     void ReadChildren(const json& list, std::string_view key, TreeNodeSpec& node);
+    /// "root/Work/0": the node being read, formatted only for messages and leaves.
+    std::string TreePath() const;
+    /// `node "root/Work/0"`.
+    std::string NodeSite() const;
+    [[noreturn]] void FailNode(std::string_view message) const;
 
     // Shared checks. Every failure throws AssetError "<file>: <site>: <message>".
     [[noreturn]] void Fail(std::string_view site, std::string_view message) const;
     void RequireObject(const json& value, std::string_view site) const;
     void CheckKeys(const json& object, std::initializer_list<std::string_view> allowed,
                    std::string_view site) const;
+    /// The first key of the JSON object `object` that `allowed` lacks, or null.
+    static const std::string* UnknownKey(const json& object,
+                                         std::initializer_list<std::string_view> allowed);
     const json& Require(const json& object, std::string_view key, std::string_view site) const;
     const std::string& RequireString(const json& object, std::string_view key,
                                      std::string_view site) const;
@@ -65,6 +84,7 @@ private:
     GraphAsset& asset_;
     const ValueTypes& types_;
     const TaskRegistry& tasks_;
+    std::vector<TreePathPart> treePath_;  // root first
 };
 
 /// "a", "b" and "c" for messages.

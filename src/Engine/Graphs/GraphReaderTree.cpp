@@ -4,9 +4,13 @@
 //     {"inverter": {...}}  {"wait": 1.5}  {"action": "MoveTo", "params": {...}}
 //     {"condition": "HasWork"}
 //
-// and optionally a "name", which stands for its index in the node paths of messages.
+// and optionally a "name", which stands for its index in the node paths of messages. Nodes are
+// read by a recursion that the nesting cap keeps shallow. The path of the node being read is a
+// stack of parts, formatted only for a message or a leaf (whose tasks name it when they fail).
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Graphs/GraphAssetReader.h"
 #include "Engine/Graphs/GraphReader.h"
 
 #include <fmt/format.h>
@@ -21,19 +25,15 @@ namespace {
 constexpr std::array<std::string_view, 7> kNodeKinds = {
     "sequence", "selector", "repeat", "inverter", "wait", "action", "condition"};
 
-std::string NodeSite(std::string_view path) {
-    return fmt::format("node \"{}\"", path);
-}
-
-// A node's part of its path: its name when it has one, else `fallback`.
-std::string SegmentOf(const nlohmann::json& node, std::string fallback) {
+// A node's "name" when it is a non-empty string, else empty.
+std::string_view NodeName(const nlohmann::json& node) {
     if (node.is_object()) {
         const auto name = node.find("name");
         if (name != node.end() && name->is_string()) {
-            return name->get<std::string>();
+            return name->get_ref<const std::string&>();
         }
     }
-    return fallback;
+    return {};
 }
 
 }  // namespace
@@ -41,46 +41,66 @@ std::string SegmentOf(const nlohmann::json& node, std::string fallback) {
 BehaviourTreeSpec GraphReader::ReadTree(const json& document) {
     BehaviourTreeSpec tree;
     tree.loop = OptionalBool(document, "loop", false, "");
-    const json& root = Require(document, "root", "");
-    tree.root = ReadNode(root, SegmentOf(root, "root"));
+    tree.root = ReadNode(Require(document, "root", ""), {"root"});
     return tree;
 }
 
-TreeNodeSpec GraphReader::ReadNode(const json& entry, std::string path) {
-    const std::string site = NodeSite(path);
-    RequireObject(entry, site);
+TreeNodeSpec GraphReader::ReadNode(const json& entry, TreePathPart part) {
+    if (const std::string_view name = NodeName(entry); !name.empty()) {
+        part.name = name;
+    }
+    treePath_.push_back(part);
+    if (treePath_.size() > kMaxTreeDepth) {
+        FailNode(fmt::format("tree nested deeper than {} nodes", kMaxTreeDepth));
+    }
+    TreeNodeSpec node = ReadNodeContent(entry);
+    treePath_.pop_back();
+    return node;
+}
+
+TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
+    if (!entry.is_object()) {
+        FailNode(fmt::format("expected an object, got {}", JsonKindName(entry)));
+    }
     std::string_view kind;
     for (std::string_view candidate : kNodeKinds) {
         if (entry.contains(candidate)) {
             if (!kind.empty()) {
-                Fail(site, fmt::format("\"{}\" and \"{}\" in one node", kind, candidate));
+                FailNode(fmt::format("\"{}\" and \"{}\" in one node", kind, candidate));
             }
             kind = candidate;
         }
     }
     if (kind.empty()) {
-        Fail(site, fmt::format("expected one of {}", QuoteList(kNodeKinds, "or")));
+        FailNode(fmt::format("expected one of {}", QuoteList(kNodeKinds, "or")));
     }
     if (const auto name = entry.find("name"); name != entry.end()) {
         if (!name->is_string() || name->get_ref<const std::string&>().empty()) {
-            Fail(site, fmt::format("\"name\": expected a non-empty string, got {}",
-                                   name->is_string() ? "an empty one" : JsonKindName(*name)));
+            FailNode(fmt::format("\"name\": expected a non-empty string, got {}",
+                                 name->is_string() ? "an empty one" : JsonKindName(*name)));
         }
     }
+    const auto checkKeys = [&](std::initializer_list<std::string_view> allowed) {
+        if (const std::string* key = UnknownKey(entry, allowed)) {
+            FailNode(fmt::format("unknown key \"{}\"", *key));
+        }
+    };
 
     TreeNodeSpec node;
-    node.path = std::move(path);
     const json& content = *entry.find(kind);
     if (kind == "action" || kind == "condition") {
         const bool action = kind == "action";
         node.kind = action ? TreeNodeKind::Action : TreeNodeKind::Condition;
+        node.path = TreePath();
         node.task = ReadTask(entry, kind, action ? TaskKind::Action : TaskKind::Condition,
-                             fmt::format("{}, {}", site, kind), true);
+                             fmt::format("{}, {}", NodeSite(), kind), true);
         return node;
     }
     if (kind == "wait") {
-        CheckKeys(entry, {"wait", "name"}, site);
+        checkKeys({"wait", "name"});
         node.kind = TreeNodeKind::Action;
+        node.path = TreePath();
+        const std::string site = NodeSite();
         const TaskType& wait = *tasks_.Find("Wait");
         node.task = MakeTask(wait, nullptr, fmt::format("{}, action \"Wait\"", site));
         node.task.parameters.push_back(ReadBinding(*wait.FindParameter("seconds"), content,
@@ -88,41 +108,57 @@ TreeNodeSpec GraphReader::ReadNode(const json& entry, std::string path) {
         return node;
     }
     if (kind == "sequence" || kind == "selector") {
-        CheckKeys(entry, {kind, "name"}, site);
+        checkKeys({kind, "name"});
         node.kind = kind == "sequence" ? TreeNodeKind::Sequence : TreeNodeKind::Selector;
         ReadChildren(content, kind, node);
         return node;
     }
     if (kind == "repeat") {
-        CheckKeys(entry, {"repeat", "times", "name"}, site);
+        checkKeys({"repeat", "times", "name"});
         node.kind = TreeNodeKind::Repeat;
         if (const auto times = entry.find("times"); times != entry.end()) {
             const auto count = JsonIndex(*times, std::numeric_limits<int>::max());
             if (!count || *count < 1) {
-                Fail(site, fmt::format("\"times\": expected a whole number of at least 1, got {}",
-                                       times->dump()));
+                FailNode(fmt::format("\"times\": expected a whole number of at least 1, got {}",
+                                     times->dump()));
             }
             node.times = *count;
         }
     } else {
-        CheckKeys(entry, {"inverter", "name"}, site);
+        checkKeys({"inverter", "name"});
         node.kind = TreeNodeKind::Inverter;
     }
-    node.children.push_back(
-        ReadNode(content, fmt::format("{}/{}", node.path, SegmentOf(content, "0"))));
+    node.children.push_back(ReadNode(content, {}));
     return node;
 }
 
 void GraphReader::ReadChildren(const json& list, std::string_view key, TreeNodeSpec& node) {
     if (!list.is_array() || list.empty()) {
-        Fail(NodeSite(node.path),
-             fmt::format("\"{}\": expected a non-empty array of nodes, got {}", key,
-                         list.is_array() ? "an empty one" : JsonKindName(list)));
+        FailNode(fmt::format("\"{}\": expected a non-empty array of nodes, got {}", key,
+                             list.is_array() ? "an empty one" : JsonKindName(list)));
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
-        node.children.push_back(ReadNode(
-            list[i], fmt::format("{}/{}", node.path, SegmentOf(list[i], std::to_string(i)))));
+        node.children.push_back(ReadNode(list[i], {{}, i}));
     }
+}
+
+std::string GraphReader::TreePath() const {
+    std::string path;
+    for (const TreePathPart& part : treePath_) {
+        if (!path.empty()) {
+            path += '/';
+        }
+        path += part.name.empty() ? std::to_string(part.index) : std::string(part.name);
+    }
+    return path;
+}
+
+std::string GraphReader::NodeSite() const {
+    return fmt::format("node \"{}\"", Excerpt(TreePath()));
+}
+
+void GraphReader::FailNode(std::string_view message) const {
+    Fail(NodeSite(), message);
 }
 
 }  // namespace engine::graphs::detail

@@ -3,13 +3,13 @@
 // an ordered list of components. Objects are owned by the scene graph; everything else holds
 // plain pointers, valid until the object is removed at the end of the frame it was destroyed in.
 
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "Engine/Scene/Component.h"
-#include "Engine/Scene/Transform.h"
 
 namespace engine {
 
@@ -65,7 +65,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -73,7 +74,8 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
     }
     /// This object first, then its ancestors. Inactive objects are skipped unless asked for.
@@ -81,30 +83,47 @@ public:
     T* GetComponentInParent(bool includeInactive = false) const {
         for (const Transform* t = &transform_; t; t = t->parent()) {
             const GameObject& o = t->gameObject();
-            if (!includeInactive && !o.activeInHierarchy()) continue;
-            if (T* found = o.GetComponent<T>()) return found;
+            if (!includeInactive && !o.activeInHierarchy())
+                continue;
+            if (T* found = o.GetComponent<T>())
+                return found;
         }
         return nullptr;
     }
     /// This object first, then its descendants depth first in child order.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return nullptr;
-        if (T* found = GetComponent<T>()) return found;
-        for (const Transform* child : transform_.children()) {
-            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
-                return found;
+        T* found = nullptr;
+        VisitTree([&](const GameObject& object) {
+            if (found || (!includeInactive && !object.activeInHierarchy_)) {
+                return false;
             }
-        }
-        return nullptr;
+            found = object.GetComponent<T>();
+            return !found;
+        });
+        return found;
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy_) return;
-        GetComponents(out);
-        for (const Transform* child : transform_.children()) {
-            child->gameObject().GetComponentsInChildren(out, includeInactive);
-        }
+        VisitTree([&](const GameObject& object) {
+            if (!includeInactive && !object.activeInHierarchy_) {
+                return false;  // an inactive object's whole subtree is inactive
+            }
+            object.GetComponents(out);
+            return true;
+        });
+    }
+
+    /// Calls `visit(GameObject&)` on this object, then on its descendants depth first in child
+    /// order, going below an object only where `visit` returns true. A loop, not a recursion, so
+    /// any depth is safe, and it allocates nothing once the graph's walks have warmed up. Like a
+    /// recursion over child indexes, it also visits children that a visit adds; a visit may start
+    /// other walks.
+    template <class Visit>
+    void VisitTree(Visit visit) const {
+        WalkTree(&visit, [](void* context, GameObject& object) -> bool {
+            return (*static_cast<Visit*>(context))(object);
+        });
     }
 
 private:
@@ -112,6 +131,7 @@ private:
     friend class Transform;
     GameObject(SceneGraph& graph, std::string name);
     void Attach(std::unique_ptr<Component> component);
+    void WalkTree(void* visit, bool (*step)(void* visit, GameObject& object)) const;
 
     SceneGraph* graph_;
     std::string name_;

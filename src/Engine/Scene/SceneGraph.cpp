@@ -159,8 +159,10 @@ void SceneGraph::Attach(std::span<GameObject* const> roots, Scene& scene) {
         UpdateActiveFlags(*root, true);
     }
     // Every tree is in place before the first Awake, so an Awake may look at any of them.
-    for (GameObject* root : roots) AwakeTree(*root);
-    for (GameObject* root : roots) RefreshEnabledInTree(*root);
+    for (GameObject* root : roots)
+        AwakeTree(*root);
+    for (GameObject* root : roots)
+        RefreshEnabledInTree(*root);
 }
 
 void SceneGraph::Attach(GameObject& root, Transform& parent) {
@@ -187,31 +189,31 @@ void SceneGraph::AttachTree(GameObject& root) {
     RefreshEnabledInTree(root);
 }
 
-void SceneGraph::JoinLive(GameObject& object) {
-    object.attached_ = true;
-    ++attachedCount_;
-    for (const auto& component : object.components_) {
-        component->creationOrder_ = nextCreationOrder_++;
-        component->liveIndex_ = liveComponents_.size();
-        liveComponents_.push_back(component.get());
-    }
-    for (Transform* child : object.transform_.children_) {
-        JoinLive(*child->gameObject_);
-    }
+void SceneGraph::JoinLive(GameObject& root) {
+    root.VisitTree([this](GameObject& object) {
+        object.attached_ = true;
+        ++attachedCount_;
+        for (const auto& component : object.components_) {
+            component->creationOrder_ = nextCreationOrder_++;
+            component->liveIndex_ = liveComponents_.size();
+            liveComponents_.push_back(component.get());
+        }
+        return true;
+    });
 }
 
-void SceneGraph::AwakeTree(GameObject& object) {
-    // Indexes, not iterators: an Awake may add components or children.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& component = *object.components_[i];
-        if (!component.awoken_) {
-            component.awoken_ = true;
-            Invoke(component, &Component::Awake, "Awake");
+void SceneGraph::AwakeTree(GameObject& root) {
+    root.VisitTree([this](GameObject& object) {
+        // Indexes, not iterators: an Awake may add components or children.
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            if (!component.awoken_) {
+                component.awoken_ = true;
+                Invoke(component, &Component::Awake, "Awake");
+            }
         }
-    }
-    for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
-        AwakeTree(*object.transform_.children_[i]->gameObject_);
-    }
+        return true;
+    });
 }
 
 void SceneGraph::CheckOwned(const GameObject& object) const {

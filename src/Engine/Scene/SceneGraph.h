@@ -7,14 +7,14 @@
 // in no scene until Attach puts them into the world. Templates stay detached; loaders build a
 // whole file detached so that a failure leaves nothing behind.
 
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/Scene.h"
 
 namespace engine {
 
@@ -162,17 +162,25 @@ private:
     std::uint64_t nextCreationOrder_ = 1;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> objects_;   // attached and detached
+    std::vector<std::unique_ptr<GameObject>> objects_;  // attached and detached
     int attachedCount_ = 0;
-    std::vector<Component*> liveComponents_;              // creation order; nulls compacted
+    std::vector<Component*> liveComponents_;  // creation order; nulls compacted
     std::vector<Component*> pendingStarts_;
-    std::vector<Component*> startingNow_;                 // RunStarts' batch; keeps capacity
+    std::vector<Component*> startingNow_;  // RunStarts' batch; keeps capacity
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     bool sceneUnloadPending_ = false;
     int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
     bool starting_ = false;  // RunStarts running
     bool removing_ = false;  // RemoveDestroyed running
+    // Scratch of the hierarchy walks, which keep their capacity (GameObject::VisitTree and
+    // Transform::UpdateWorld): trees are walked by loops, never by recursion.
+    struct WalkFrame {
+        GameObject* object = nullptr;
+        std::size_t next = 0;  // the next child to visit
+    };
+    std::vector<WalkFrame> walkFrames_;
+    std::vector<const Transform*> worldChain_;
 };
 
 }  // namespace engine

@@ -67,45 +67,49 @@ GameObject& SceneGraph::CloneDetached(const GameObject& original) {
 }
 
 void SceneGraph::CheckCloneable(const GameObject& original) const {
-    for (const auto& component : original.components_) {
-        if (!services_.registry.TypeOf(*component)) {
-            throw std::logic_error(
-                fmt::format("cannot clone '{}': its component type {} is not registered",
-                            original.name_, ReadableTypeName(typeid(*component))));
+    original.VisitTree([this](const GameObject& object) {
+        for (const auto& component : object.components_) {
+            if (!services_.registry.TypeOf(*component)) {
+                throw std::logic_error(
+                    fmt::format("cannot clone '{}': its component type {} is not registered",
+                                object.name_, ReadableTypeName(typeid(*component))));
+            }
         }
-    }
-    for (const Transform* child : original.transform_.children_) {
-        CheckCloneable(*child->gameObject_);
-    }
+        return true;
+    });
 }
 
 void SceneGraph::CopyTree(const GameObject& original, GameObject& copy, CloneMap& map) {
-    copy.activeSelf_ = original.activeSelf_;
-    copy.layer_ = original.layer_;
-    copy.transform_.localPosition_ = original.transform_.localPosition_;
-    copy.transform_.localRotation_ = original.transform_.localRotation_;
-    copy.transform_.localScale_ = original.transform_.localScale_;
-    // The map is keyed by the originals only to look them up; they are never changed.
-    map.Add(const_cast<GameObject&>(original), copy);
-    for (const auto& component : original.components_) {
-        std::unique_ptr<Component> clone = services_.registry.TypeOf(*component)->Clone(*component);
-        map.Add(*component, *clone);
-        AddComponentTo(copy, std::move(clone));
-    }
-    for (const Transform* child : original.transform_.children_) {
-        GameObject& childCopy = NewObject(child->gameObject_->name_);
-        LinkUnder(childCopy, copy.transform_);
-        CopyTree(*child->gameObject_, childCopy, map);
-    }
+    // Depth first, so every object's parent is copied (and in the map) before it.
+    original.VisitTree([&](GameObject& source) {
+        GameObject* target = &copy;
+        if (&source != &original) {
+            target = &NewObject(source.name_);
+            LinkUnder(*target, map.Map(source.transform_.parent_->gameObject_)->transform_);
+        }
+        target->activeSelf_ = source.activeSelf_;
+        target->layer_ = source.layer_;
+        target->transform_.localPosition_ = source.transform_.localPosition_;
+        target->transform_.localRotation_ = source.transform_.localRotation_;
+        target->transform_.localScale_ = source.transform_.localScale_;
+        map.Add(source, *target);
+        for (const auto& component : source.components_) {
+            std::unique_ptr<Component> clone =
+                services_.registry.TypeOf(*component)->Clone(*component);
+            map.Add(*component, *clone);
+            AddComponentTo(*target, std::move(clone));
+        }
+        return true;
+    });
 }
 
 void SceneGraph::RemapTree(GameObject& copy, const ReferenceMap& map) {
-    for (const auto& component : copy.components_) {
-        services_.registry.TypeOf(*component)->RemapReferences(*component, map);
-    }
-    for (Transform* child : copy.transform_.children_) {
-        RemapTree(*child->gameObject_, map);
-    }
+    copy.VisitTree([&](GameObject& object) {
+        for (const auto& component : object.components_) {
+            services_.registry.TypeOf(*component)->RemapReferences(*component, map);
+        }
+        return true;
+    });
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, bool worldPositio
     if (parent) {
         const GameObject& parentObject = *parent->gameObject_;
         CheckOwned(parentObject);
-        if (parent->IsChildOf(child)) {
+        // A leaf is nobody's ancestor: linking one more object costs the same at any depth.
+        if (parent == &child || (!child.children_.empty() && parent->IsChildOf(child))) {
             throw std::invalid_argument(
                 fmt::format("cannot parent '{}' under itself or its descendant '{}'", object.name_,
                             parentObject.name_));
@@ -72,28 +73,27 @@ void SceneGraph::LinkUnder(GameObject& object, Transform& parent) {
     object.transform_.parent_ = &parent;
 }
 
-void SceneGraph::SetTreeScene(GameObject& object, Scene* scene) {
-    if (object.scene_ == scene) {
-        return;  // a subtree shares its root's scene
-    }
-    object.scene_ = scene;
-    for (Transform* child : object.transform_.children_) {
-        SetTreeScene(*child->gameObject_, scene);
-    }
+void SceneGraph::SetTreeScene(GameObject& root, Scene* scene) {
+    root.VisitTree([scene](GameObject& object) {
+        if (object.scene_ == scene) {
+            return false;  // a subtree shares its root's scene
+        }
+        object.scene_ = scene;
+        return true;
+    });
 }
 
-bool SceneGraph::UpdateActiveFlags(GameObject& object, bool force) {
-    const Transform* parent = object.transform_.parent_;
-    const bool active = object.activeSelf_ && (!parent || parent->gameObject_->activeInHierarchy_);
-    const bool changed = active != object.activeInHierarchy_;
-    if (!changed && !force) {
-        return false;  // nothing below depends on anything else
-    }
-    object.activeInHierarchy_ = active;
-    bool anyChanged = changed;
-    for (Transform* child : object.transform_.children_) {
-        anyChanged |= UpdateActiveFlags(*child->gameObject_, force);
-    }
+bool SceneGraph::UpdateActiveFlags(GameObject& root, bool force) {
+    bool anyChanged = false;
+    root.VisitTree([&](GameObject& object) {
+        const Transform* parent = object.transform_.parent_;
+        const bool active =
+            object.activeSelf_ && (!parent || parent->gameObject_->activeInHierarchy_);
+        const bool changed = active != object.activeInHierarchy_;
+        object.activeInHierarchy_ = active;
+        anyChanged |= changed;
+        return changed || force;  // unchanged: nothing below depends on anything else
+    });
     return anyChanged;
 }
 
@@ -121,14 +121,14 @@ void SceneGraph::RefreshEnabled(Component& component) {
     Invoke(component, &Component::OnEnable, "OnEnable");
 }
 
-void SceneGraph::RefreshEnabledInTree(GameObject& object) {
-    // Indexes, not iterators: a callback may add components or children.
-    for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        RefreshEnabled(*object.components_[i]);
-    }
-    for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
-        RefreshEnabledInTree(*object.transform_.children_[i]->gameObject_);
-    }
+void SceneGraph::RefreshEnabledInTree(GameObject& root) {
+    root.VisitTree([this](GameObject& object) {
+        // Indexes, not iterators: a callback may add components or children.
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            RefreshEnabled(*object.components_[i]);
+        }
+        return true;
+    });
 }
 
 }  // namespace engine

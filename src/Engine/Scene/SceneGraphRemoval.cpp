@@ -17,16 +17,15 @@ namespace engine {
 
 namespace {
 
-// Indexes, not iterators: the callbacks run from `visit` may add components or children.
 template <class Visit>
-void ForEachObjectInTree(GameObject& object, const Visit& visit) {
-    visit(object);
-    const std::vector<Transform*>& children = object.transform().children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        ForEachObjectInTree(children[i]->gameObject(), visit);
-    }
+void ForEachObjectInTree(GameObject& root, const Visit& visit) {
+    root.VisitTree([&](GameObject& object) {
+        visit(object);
+        return true;
+    });
 }
 
+// Indexes, not iterators: the callbacks run from `visit` may add components or children.
 template <class Visit>
 void ForEachComponentInTree(GameObject& root, const Visit& visit) {
     ForEachObjectInTree(root, [&](GameObject& object) {
@@ -247,11 +246,16 @@ void SceneGraph::DestroyDetached(GameObject& root) {
     CompactObjects();
 }
 
-void SceneGraph::FreeDetachedTree(GameObject& object) {
-    for (Transform* child : object.transform_.children_) {
-        FreeDetachedTree(*child->gameObject_);
+void SceneGraph::FreeDetachedTree(GameObject& root) {
+    // Taken out of the list during the walk, freed after it (children before their parents):
+    // the walk must not step into a freed object.
+    std::vector<std::unique_ptr<GameObject>> freed;
+    ForEachObjectInTree(root, [&](GameObject& object) {
+        freed.push_back(std::move(objects_[object.storageIndex_]));
+    });
+    while (!freed.empty()) {
+        freed.pop_back();
     }
-    objects_[object.storageIndex_].reset();
 }
 
 void SceneGraph::CompactObjects() {

@@ -267,25 +267,38 @@ glm::vec3 Transform::InverseTransformVector(const glm::vec3& vector) const {
 // Cache.
 
 void Transform::MarkWorldDirty() {
-    hasChanged_ = true;
-    if (worldDirty_) {
-        return;
-    }
-    worldDirty_ = true;
-    for (Transform* child : children_) {
-        child->MarkWorldDirty();
-    }
+    gameObject_->VisitTree([](GameObject& object) {
+        Transform& transform = object.transform_;
+        transform.hasChanged_ = true;
+        if (transform.worldDirty_) {
+            return false;
+        }
+        transform.worldDirty_ = true;
+        return true;
+    });
 }
 
 void Transform::UpdateWorld() const {
     if (!worldDirty_) {
         return;
     }
+    // Every dirty ancestor is computed first, from the topmost down: gathered by a loop (a dirty
+    // transform's ancestors up to the first clean one), as the tree may be deeper than a stack.
+    std::vector<const Transform*>& chain = gameObject_->graph_->worldChain_;
+    for (const Transform* t = this; t && t->worldDirty_; t = t->parent_) {
+        chain.push_back(t);
+    }
+    while (!chain.empty()) {
+        chain.back()->ComputeWorld();
+        chain.pop_back();
+    }
+}
+
+void Transform::ComputeWorld() const {
     const glm::mat4 local = TranslationRotationScale(localPosition_, localRotation_, localScale_);
     const glm::mat4 localInverse =
         InverseTranslationRotationScale(localPosition_, localRotation_, localScale_);
     if (parent_) {
-        parent_->UpdateWorld();
         localToWorld_ = parent_->localToWorld_ * local;
         worldToLocal_ = localInverse * parent_->worldToLocal_;
         worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);

@@ -3,11 +3,11 @@
 // Axes: +X right, +Y up, +Z forward. Euler angles are in degrees and compose as Y * X * Z
 // (yaw, then pitch, then roll). World values are cached and recomputed when an ancestor moved.
 
-#include <string_view>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -90,6 +90,8 @@ private:
     void MarkWorldDirty();
     // Recomputes the cached world values (ancestors first) when dirty.
     void UpdateWorld() const;
+    // Recomputes them from the parent's, which are up to date.
+    void ComputeWorld() const;
     // Sets the local values that give this world pose under the current parent.
     void SetWorldPose(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale);
 

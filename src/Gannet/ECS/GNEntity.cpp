@@ -15,14 +15,17 @@ namespace {
 // Calls `visit` on every descendant active in the hierarchy, depth first; an inactive object
 // hides its whole subtree.
 template <class Visit>
-void ForEachActiveDescendant(const engine::Transform& parent, const Visit& visit) {
-    for (engine::Transform* child : parent.children()) {
-        engine::GameObject& object = child->gameObject();
-        if (object.activeInHierarchy()) {
-            visit(object);
-            ForEachActiveDescendant(*child, visit);
+void ForEachActiveDescendant(engine::GameObject& root, const Visit& visit) {
+    root.VisitTree([&](engine::GameObject& object) {
+        if (&object == &root) {
+            return true;
         }
-    }
+        if (!object.activeInHierarchy()) {
+            return false;
+        }
+        visit(object);
+        return true;
+    });
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ void GNEntity::Init() {
     engine::GameObject& object = gameObject();
     GNEntityMappingService::AddMapping(object, _packedEntity);
     if (_mapChildren) {
-        ForEachActiveDescendant(object.transform(), [this](engine::GameObject& descendant) {
+        ForEachActiveDescendant(object, [this](engine::GameObject& descendant) {
             GNEntityMappingService::AddMapping(descendant, _packedEntity);
         });
     }
@@ -68,7 +71,7 @@ void GNEntity::Init() {
 void GNEntity::OnDestroy() {
     engine::GameObject& object = gameObject();
     GNEntityMappingService::RemoveMapping(object);
-    ForEachActiveDescendant(object.transform(), [](engine::GameObject& descendant) {
+    ForEachActiveDescendant(object, [](engine::GameObject& descendant) {
         GNEntityMappingService::RemoveMapping(descendant);
     });
     int entity = 0;

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace engine::test {
 namespace {
 
@@ -31,6 +33,16 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+// A file of `depth` objects named Level, each the only child of the one before; the innermost
+// entry holds `innermost`.
+std::string NestedObjects(int depth, const std::string& innermost = R"("name": "Level")") {
+    std::string object = "{" + innermost + "}";
+    for (int level = 1; level < depth; ++level) {
+        object = R"({"name": "Level", "children": [)" + object + "]}";
+    }
+    return R"({"objects": [)" + object + "]}";
 }
 
 class SceneFileReaderTest : public AssetTestWorld {
@@ -138,6 +150,53 @@ TEST_F(SceneFileReaderTest, NestedInstancesEachPointIntoTheirOwnCopy) {
 
     for (GameObject* built : roots) {
         graph.DestroyDetached(*built);
+    }
+}
+
+TEST_F(SceneFileReaderTest, HierarchyDeeperThanTheCapIsOneShortLine) {
+    struct Case {
+        int sceneDepth;
+        int templateDepth;       // the scene's innermost object is an instance of one (0: none)
+        const char* failedFile;  // null: the scene loads
+        const char* detail;
+    };
+    const Case cases[] = {
+        {256, 0, nullptr, ""},
+        {257, 0, "scenes/Deep.json", ""},
+        {200, 57, nullptr, ""},
+        {201, 57, "scenes/Deep.json", " (its template is 57 levels deep)"},
+        {1, 257, "prefabs/Tower.json", ""},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        folder.Write("prefabs/Tower.json", NestedObjects(std::max(c.templateDepth, 1)));
+        const auto file = folder.Write(
+            "scenes/Deep.json",
+            NestedObjects(c.sceneDepth, c.templateDepth > 0 ? R"("template": "prefabs/Tower")"
+                                                            : R"("name": "Level")"));
+        Open(folder.path());
+        const std::string where =
+            testing::PrintToString(c.sceneDepth) + " + " + testing::PrintToString(c.templateDepth);
+        if (!c.failedFile) {
+            for (GameObject* built : Read(file)) {
+                graph.DestroyDetached(*built);
+            }
+            continue;
+        }
+        try {
+            Read(file);
+            ADD_FAILURE() << "no error at " << where;
+        } catch (const AssetError& e) {
+            const std::string error = e.what();
+            EXPECT_THAT(error, testing::StartsWith((folder.path() / c.failedFile).generic_string() +
+                                                   ": object \"Level/Level/"))
+                << where;
+            EXPECT_THAT(error, testing::EndsWith(
+                                   std::string("\": hierarchy deeper than 256 levels") + c.detail))
+                << where;
+            EXPECT_LT(error.size(), 300u) << where;
+        }
+        templates->Clear();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Graphs/GraphAssetReader.h"
 #include "GraphTestWorld.h"
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 namespace engine::graphs::test {
@@ -37,6 +38,15 @@ std::string Machine(const std::string& state, const std::string& variables = "{}
 
 std::string Tree(const std::string& root) {
     return R"({"kind": "behaviourTree", "root": )" + root + "}";
+}
+
+// A tree `depth` nodes deep: inverters down to one action.
+std::string NestedTree(int depth) {
+    std::string node = R"({"action": "Step"})";
+    for (int level = 1; level < depth; ++level) {
+        node = R"({"inverter": )" + node + "}";
+    }
+    return Tree(node);
 }
 
 TEST_F(GraphAssetReaderTest, EachMistakeIsOneLineNamingThePlace) {
@@ -114,6 +124,14 @@ TEST_F(GraphAssetReaderTest, EachMistakeIsOneLineNamingThePlace) {
     for (const Case& c : cases) {
         EXPECT_EQ(ErrorOf(c.document), "Bad.json: " + c.error) << c.document;
     }
+}
+
+TEST_F(GraphAssetReaderTest, TreeNestedTooDeepIsOneShortLine) {
+    EXPECT_EQ(ErrorOf(NestedTree(128)), "no error");
+    const std::string error = ErrorOf(NestedTree(129));
+    EXPECT_THAT(error, testing::StartsWith(R"(Bad.json: node "root/0/0/0/0/0)"));
+    EXPECT_THAT(error, testing::EndsWith(R"(": tree nested deeper than 128 nodes)"));
+    EXPECT_LT(error.size(), 200u);
 }
 
 }  // namespace

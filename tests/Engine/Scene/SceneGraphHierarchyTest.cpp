@@ -2,9 +2,11 @@
 
 #include "SceneGraphFixture.h"
 
+#include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 namespace engine::scene_test {
 namespace {
@@ -92,6 +94,64 @@ TEST_F(SceneGraphHierarchy, ComponentLookupsFollowTheHierarchyAndActivation) {
     found.clear();
     parent.GetComponentsInChildren(found, true);
     EXPECT_EQ(found.size(), 4u);
+}
+
+// A chain far deeper than any file may hold, built in code: every walk over the hierarchy must
+// be a loop, and linking one more object must cost the same at any depth.
+class DeepHierarchy : public SceneGraphFixture {
+protected:
+    static constexpr int kDepth = 100'000;
+
+    DeepHierarchy() {
+        top.AddComponent<Probe>();
+        bottom.AddComponent<Probe>();
+    }
+
+    // Top/Link/.../Bottom, detached, each one unit above its parent.
+    GameObject& Chain() {
+        GameObject* parent = &graph.CreateDetached("Top");
+        for (int level = 1; level < kDepth; ++level) {
+            GameObject& link = graph.CreateDetached(level + 1 < kDepth ? "Link" : "Bottom");
+            link.transform().SetParent(&parent->transform());
+            link.transform().SetLocalPosition({0, 1, 0});
+            parent = &link;
+        }
+        return *parent;
+    }
+
+    GameObject& bottom = Chain();
+    GameObject& top = bottom.transform().root().gameObject();
+};
+
+TEST_F(DeepHierarchy, AHundredThousandLevelsJoinMoveToggleCopyAndGo) {
+    graph.Attach(top, graph.activeScene());
+    EXPECT_EQ(TakeLog(), (Lines{"Top:Awake", "Bottom:Awake", "Top:OnEnable", "Bottom:OnEnable"}));
+    EXPECT_EQ(graph.objectCount(), kDepth);
+    EXPECT_EQ(bottom.scene(), &graph.activeScene());
+    std::vector<Probe*> probes;
+    top.GetComponentsInChildren(probes);
+    EXPECT_EQ(probes.size(), 2u);
+
+    top.transform().SetLocalPosition({5, 0, 0});
+    EXPECT_EQ(bottom.transform().position(), glm::vec3(5, kDepth - 1, 0));
+
+    top.SetActive(false);
+    EXPECT_EQ(TakeLog(), (Lines{"Top:OnDisable", "Bottom:OnDisable"}));
+    EXPECT_FALSE(bottom.activeInHierarchy());
+    top.SetActive(true);
+    EXPECT_EQ(TakeLog(), (Lines{"Top:OnEnable", "Bottom:OnEnable"}));
+    EXPECT_THROW(top.transform().SetParent(&bottom.transform()), std::invalid_argument);
+
+    graph.DestroyDetached(graph.CloneDetached(top));
+    GameObject& copy = graph.Instantiate(top);
+    EXPECT_EQ(graph.objectCount(), 2 * kDepth);
+    EXPECT_EQ(Only(TakeLog(), "Awake"), (Lines{"Top (Clone):Awake", "Bottom:Awake"}));
+
+    graph.Destroy(top);
+    graph.Destroy(copy);
+    graph.RemoveDestroyed();
+    EXPECT_EQ(Only(TakeLog(), "OnDestroy").size(), 4u);
+    EXPECT_EQ(graph.objectCount(), 0);
 }
 
 }  // namespace

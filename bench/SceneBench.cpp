@@ -1,0 +1,80 @@
+// Cost of deep hierarchies in the scene graph. SceneChainLifetime builds a chain of N objects
+// (each the only child of the one before), brings it into the world, moves its top and reads
+// its bottom's world position, switches it off and on, and destroys it: the time per object
+// should not grow with N. SceneChainMove is the steady frame of a moving chain: move the top,
+// read the bottom; it allocates nothing.
+
+#include "AllocationCounter.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Routines.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/SceneGraph.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace engine;
+
+struct World {
+    ComponentRegistry registry;
+    Time time;
+    Random random{5};
+    Routines routines{time};
+    SceneGraph graph{SceneServices{registry, time, random, routines}};
+
+    // A detached chain `depth` objects deep; returns its bottom.
+    GameObject& Chain(int depth) {
+        GameObject* parent = &graph.CreateDetached("Link");
+        for (int level = 1; level < depth; ++level) {
+            GameObject& link = graph.CreateDetached("Link");
+            link.transform().SetParent(&parent->transform());
+            link.transform().SetLocalPosition({0, 1, 0});
+            parent = &link;
+        }
+        return *parent;
+    }
+};
+
+void SceneChainLifetime(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    World world;
+    for (auto _ : state) {
+        GameObject& bottom = world.Chain(depth);
+        GameObject& top = bottom.transform().root().gameObject();
+        world.graph.Attach(top, world.graph.activeScene());
+        top.transform().SetLocalPosition({1, 0, 0});
+        benchmark::DoNotOptimize(bottom.transform().position());
+        top.SetActive(false);
+        top.SetActive(true);
+        world.graph.Destroy(top);
+        world.graph.RemoveDestroyed();
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        depth, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(SceneChainLifetime)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void SceneChainMove(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    World world;
+    GameObject& bottom = world.Chain(depth);
+    Transform& top = bottom.transform().root();
+    world.graph.Attach(top.gameObject(), world.graph.activeScene());
+    float x = 0;
+    top.SetLocalPosition({x, 0, 0});
+    benchmark::DoNotOptimize(bottom.transform().position());  // warms the walks' scratch
+    const long before = allocations.load();
+    for (auto _ : state) {
+        top.SetLocalPosition({x += 1, 0, 0});
+        benchmark::DoNotOptimize(bottom.transform().position());
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        depth, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(SceneChainMove)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
