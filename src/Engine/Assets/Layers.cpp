@@ -5,6 +5,7 @@
 #include "Engine/Assets/JsonFile.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
