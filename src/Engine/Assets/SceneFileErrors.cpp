@@ -1,5 +1,6 @@
 #include "Engine/Assets/SceneFileErrors.h"
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/GameObject.h"
 
 #include <fmt/format.h>
@@ -26,7 +27,7 @@ std::string ErrorSite::Format(std::string_view file, std::string_view message) c
     const char* separator = ": ";
     const auto part = [&](std::string_view label, std::string_view value) {
         text += separator;
-        fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, value);
+        fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, Excerpt(value));
         separator = ", ";
     };
     if (object_) {

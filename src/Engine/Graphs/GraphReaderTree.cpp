@@ -100,7 +100,7 @@ TreeNodeSpec GraphReader::ReadNode(const json& entry, std::string path) {
             const auto count = JsonIndex(*times, std::numeric_limits<int>::max());
             if (!count || *count < 1) {
                 Fail(site, fmt::format("\"times\": expected a whole number of at least 1, got {}",
-                                       times->dump()));
+                                       JsonExcerpt(*times)));
             }
             node.times = *count;
         }

@@ -1,6 +1,7 @@
 #include "Gannet/Core/GNDatabase.h"
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Core/GNFieldSet.h"
 
 #include <nlohmann/json.hpp>
@@ -71,7 +72,8 @@ void GNDatabase::Overwrite(const nlohmann::json& values, std::string_view source
         const GNField* field = fields.Find(name);
         if (field == nullptr) {
             if (strict && name != "type") {
-                throw GNDataError(std::string(source) + ": unknown field \"" + name + "\"");
+                throw GNDataError(std::string(source) + ": unknown field \"" +
+                                  engine::Excerpt(name) + "\"");
             }
             continue;
         }
