@@ -1,6 +1,7 @@
 #include "Client/Objects/ItemReference.h"
 
 #include "Client/Objects/ValueItem.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Core/GNDataError.h"
 
 #include <string>
@@ -16,7 +17,8 @@ void from_json(const nlohmann::json& json, ItemReference& reference) {
         throw Gannet::GNDataError(".type: expected the item's class name as text");
     }
     if (type->get<std::string>() != ValueItem::kTypeName) {
-        throw Gannet::GNDataError(".type: unknown item class \"" + type->get<std::string>() + "\"");
+        throw Gannet::GNDataError(".type: unknown item class \"" +
+                                  engine::Excerpt(type->get<std::string>()) + "\"");
     }
     auto item = std::make_unique<ValueItem>();
     from_json(json, *item);

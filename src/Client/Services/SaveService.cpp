@@ -1,7 +1,11 @@
 #include "Client/Services/SaveService.h"
 
+#include "Engine/Assets/JsonFile.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Storage/KeyValueStore.h"
+
+#include <optional>
+#include <utility>
 
 namespace Client {
 
@@ -42,11 +46,12 @@ void SaveService::SaveFloat(std::string_view key, float value) {
 }
 
 nlohmann::json SaveService::ParseRecord(std::string_view key, const std::string& text) {
-    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        ThrowUnreadable(key, ": not JSON");
+    std::string error;
+    std::optional<nlohmann::json> json = engine::TryParseJson(text, error);
+    if (!json) {
+        ThrowUnreadable(key, ": " + error);
     }
-    return json;
+    return std::move(*json);
 }
 
 void SaveService::ThrowUnreadable(std::string_view key, std::string_view reason) {

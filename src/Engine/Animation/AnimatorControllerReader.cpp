@@ -6,6 +6,7 @@
 #include "Engine/Animation/AnimatorControllerReader_local.h"
 #include "Engine/Animation/AnimatorHash.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 
@@ -35,7 +36,8 @@ namespace {
 std::string EntrySite(std::string_view list, std::size_t index, const nlohmann::json& entry) {
     if (entry.is_object()) {
         if (const auto name = entry.find("name"); name != entry.end() && name->is_string()) {
-            return fmt::format("{}[{}] \"{}\"", list, index, name->get_ref<const std::string&>());
+            return fmt::format("{}[{}] \"{}\"", list, index,
+                               Excerpt(name->get_ref<const std::string&>()));
         }
     }
     return fmt::format("{}[{}]", list, index);
@@ -93,9 +95,9 @@ void AnimatorControllerReader::ReadParameter(const json& entry, const std::strin
     } else if (type == "trigger") {
         parameter.type = AnimatorParameterType::Trigger;
     } else {
-        FailField(
-            site, "type",
-            fmt::format("expected \"float\", \"int\", \"bool\" or \"trigger\", got \"{}\"", type));
+        FailField(site, "type",
+                  fmt::format("expected \"float\", \"int\", \"bool\" or \"trigger\", got \"{}\"",
+                              Excerpt(type)));
     }
     if (const auto value = entry.find("default"); value != entry.end()) {
         parameter.defaultValue = ReadDefault(*value, parameter.type, site);
@@ -147,9 +149,9 @@ void AnimatorControllerReader::ReadState(const json& entry, const std::string& s
         const std::string& motion = RequireName(entry, "motion", site);
         const auto found = PoseMotionFromName(motion);
         if (!found) {
-            FailField(
-                site, "motion",
-                fmt::format("unknown motion \"{}\" (known: {})", motion, ListPoseMotionNames()));
+            FailField(site, "motion",
+                      fmt::format("unknown motion \"{}\" (known: {})", Excerpt(motion),
+                                  ListPoseMotionNames()));
         }
         state.motion = *found;
     }
@@ -178,7 +180,7 @@ int AnimatorControllerReader::StateAt(const json& object, std::string_view key,
     const auto found = std::find_if(states.begin(), states.end(),
                                     [&](const AnimatorState& state) { return state.name == name; });
     if (found == states.end()) {
-        FailField(site, key, fmt::format("no state \"{}\"", name));
+        FailField(site, key, fmt::format("no state \"{}\"", Excerpt(name)));
     }
     return static_cast<int>(found - states.begin());
 }
@@ -188,7 +190,8 @@ int AnimatorControllerReader::FloatParameterAt(const json& object, std::string_v
     const int index = ParameterAt(object, key, site);
     const AnimatorParameter& parameter = controller_.parameters[static_cast<std::size_t>(index)];
     if (parameter.type != AnimatorParameterType::Float) {
-        FailField(site, key, fmt::format("parameter \"{}\" is not a float", parameter.name));
+        FailField(site, key,
+                  fmt::format("parameter \"{}\" is not a float", Excerpt(parameter.name)));
     }
     return index;
 }
@@ -198,7 +201,7 @@ int AnimatorControllerReader::ParameterAt(const json& object, std::string_view k
     const std::string& name = RequireName(object, key, site);
     const int index = controller_.FindParameter(AnimatorNameHash(name));
     if (index < 0 || controller_.parameters[static_cast<std::size_t>(index)].name != name) {
-        FailField(site, key, fmt::format("no parameter \"{}\"", name));
+        FailField(site, key, fmt::format("no parameter \"{}\"", Excerpt(name)));
     }
     return index;
 }

@@ -4,6 +4,7 @@
 #include "Engine/Animation/AnimatorControllerReader_local.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 
@@ -27,10 +28,13 @@ void AnimatorControllerReader::Fail(std::string_view site, std::string_view mess
 
 void AnimatorControllerReader::FailField(std::string_view site, std::string_view key,
                                          std::string_view message) const {
+    // `key` may be an unknown one from the file.
     if (site.empty()) {
-        throw AssetError(fmt::format("{}: field \"{}\": {}", controller_.file, key, message));
+        throw AssetError(
+            fmt::format("{}: field \"{}\": {}", controller_.file, Excerpt(key), message));
     }
-    throw AssetError(fmt::format("{}: {}, field \"{}\": {}", controller_.file, site, key, message));
+    throw AssetError(
+        fmt::format("{}: {}, field \"{}\": {}", controller_.file, site, Excerpt(key), message));
 }
 
 void AnimatorControllerReader::RequireObject(const json& value, std::string_view site) const {

@@ -4,6 +4,7 @@
 
 #include "Engine/Animation/AnimatorControllerReader_local.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 
@@ -16,8 +17,8 @@ void AnimatorControllerReader::ReadTransition(const json& entry, std::string sit
     transition.from =
         from == kAnyStateName ? AnimatorController::kAnyState : StateAt(entry, "from", site);
     transition.to = StateAt(entry, "to", site);
-    site += fmt::format(" (\"{}\" -> \"{}\")", from,
-                        controller_.states[static_cast<std::size_t>(transition.to)].name);
+    site += fmt::format(" (\"{}\" -> \"{}\")", Excerpt(from),
+                        Excerpt(controller_.states[static_cast<std::size_t>(transition.to)].name));
     CheckKeys(entry, {"from", "to", "conditions", "exitTime"}, site);
     if (transition.from == transition.to) {
         Fail(site, "a transition from a state to itself");

@@ -1,9 +1,12 @@
 #include "Engine/Assets/JsonFile.h"
 
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +14,8 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -37,28 +42,155 @@ std::string ReadText(const std::filesystem::path& path) {
     return text;
 }
 
-// nlohmann's text is "[json.exception.parse_error.101] parse error at line 2, column 5: ...";
-// the bracketed id means nothing to whoever fixes the file.
-std::string_view WithoutExceptionId(std::string_view what) {
-    if (!what.empty() && what.front() == '[') {
-        const auto end = what.find("] ");
-        if (end != std::string_view::npos) {
-            what.remove_prefix(end + 2);
-        }
+// Builds the value from the parser's events as nlohmann's own DOM parser does, but stops at
+// the first level deeper than kMaxJsonDepth, before building it, and keeps why the text failed.
+class CappedJsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    explicit CappedJsonBuilder(std::string_view text) : text_(text) {}
+
+    nlohmann::json& Root() { return root_; }
+    const std::string& Error() const { return error_; }
+
+    bool null() override { return Value(nullptr); }
+    bool boolean(bool value) override { return Value(value); }
+    bool number_integer(number_integer_t value) override { return Value(value); }
+    bool number_unsigned(number_unsigned_t value) override { return Value(value); }
+    bool number_float(number_float_t value, const string_t&) override { return Value(value); }
+    bool string(string_t& value) override { return Value(std::move(value)); }
+    bool binary(binary_t& value) override { return Value(std::move(value)); }
+    bool start_object(std::size_t) override { return Open(nlohmann::json::value_t::object); }
+    bool key(string_t& key) override {
+        key_ = std::move(key);
+        return true;
     }
-    return what;
-}
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(nlohmann::json::value_t::array); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t offset, const std::string& token,
+                     const nlohmann::json::exception& error) override {
+        Fail(Reason(error.what(), token), offset);
+        return false;
+    }
+
+private:
+    bool Value(nlohmann::json value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    // Puts `value` at the root, at the end of the open array, or at the open object's last key.
+    nlohmann::json* Place(nlohmann::json value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        nlohmann::json& parent = *open_.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(value));
+            return &parent.back();
+        }
+        nlohmann::json& slot = parent[key_];
+        slot = std::move(value);
+        return &slot;
+    }
+
+    bool Open(nlohmann::json::value_t kind) {
+        if (open_.size() == static_cast<std::size_t>(kMaxJsonDepth)) {
+            Fail(fmt::format("nesting deeper than {} levels", kMaxJsonDepth), OffsetPastDepthCap());
+            return false;
+        }
+        open_.push_back(Place(nlohmann::json(kind)));
+        return true;
+    }
+
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    void Fail(std::string_view reason, std::size_t offset) {
+        // `offset` counts what the parser read, the end of the text as one more character: an
+        // empty text fails at column 1, as the parser's own messages say.
+        const std::string_view read = text_.substr(0, offset);
+        const std::size_t lineStart = read.rfind('\n') + 1;  // 0 when there is no newline
+        error_ = fmt::format("malformed JSON: {} at line {}, column {}", reason,
+                             1 + std::count(read.begin(), read.end(), '\n'), offset - lineStart);
+    }
+
+    // The parser's message without its id ("[json.exception.parse_error.101] ") and place
+    // ("parse error at line 2, column 5: "), which Fail() gives; the text it quotes (a
+    // garbage file's bytes, a huge number) cut to an excerpt.
+    static std::string Reason(std::string_view what, const std::string& token) {
+        if (const auto idEnd = what.find("] "); what.starts_with('[') && idEnd != what.npos) {
+            what.remove_prefix(idEnd + 2);
+        }
+        if (what.starts_with("parse error")) {
+            what.remove_prefix(std::min(what.find(": ") + 2, what.size()));
+        }
+        std::string reason(what);
+        const std::string quoted = "'" + token + "'";
+        if (const auto at = reason.find(quoted); at != std::string::npos) {
+            reason.replace(at, quoted.size(), "'" + Excerpt(token, 40) + "'");
+        }
+        return reason;
+    }
+
+    // Just past the bracket that opens the level beyond the cap. The parser has read the text
+    // up to there without fault, so strings in it are well formed.
+    std::size_t OffsetPastDepthCap() const {
+        int depth = 0;
+        bool inString = false;
+        for (std::size_t i = 0; i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (inString) {
+                if (c == '\\') {
+                    ++i;
+                } else if (c == '"') {
+                    inString = false;
+                }
+            } else if (c == '"') {
+                inString = true;
+            } else if (c == '[' || c == '{') {
+                if (++depth > kMaxJsonDepth) {
+                    return i + 1;
+                }
+            } else if (c == ']' || c == '}') {
+                --depth;
+            }
+        }
+        return text_.size();
+    }
+
+    std::string_view text_;
+    nlohmann::json root_;
+    std::vector<nlohmann::json*> open_;
+    std::string key_;
+    std::string error_;
+};
 
 }  // namespace
 
-nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
-    const std::string text = ReadText(path);
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw AssetError(fmt::format("{}: malformed JSON: {}", path.generic_string(),
-                                     WithoutExceptionId(e.what())));
+std::optional<nlohmann::json> TryParseJson(std::string_view text, std::string& error) {
+    CappedJsonBuilder builder(text);
+    if (!nlohmann::json::sax_parse(text, &builder)) {
+        error = builder.Error();
+        return std::nullopt;
     }
+    return std::move(builder.Root());
+}
+
+nlohmann::json ParseJson(std::string_view text, std::string_view source) {
+    std::string error;
+    std::optional<nlohmann::json> json = TryParseJson(text, error);
+    if (!json) {
+        throw AssetError(fmt::format("{}: {}", source, error));
+    }
+    return std::move(*json);
+}
+
+nlohmann::json ReadJsonFile(const std::filesystem::path& path) {
+    return ParseJson(ReadText(path), path.generic_string());
 }
 
 std::string_view JsonKindName(const nlohmann::json& value) {
@@ -83,6 +215,10 @@ std::string_view JsonKindName(const nlohmann::json& value) {
             break;
     }
     return "nothing";
+}
+
+std::string JsonExcerpt(const nlohmann::json& value) {
+    return Excerpt(value.dump());
 }
 
 std::optional<int> JsonIndex(const nlohmann::json& value, int count) {

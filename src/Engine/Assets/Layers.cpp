@@ -3,8 +3,10 @@
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -35,7 +37,7 @@ Layers::Layers(const AssetCatalog& catalog) : Layers() {
     }
     for (const auto& item : document.items()) {
         if (item.key() != "layers") {
-            throw AssetError(fmt::format("{}: unknown key \"{}\"", file, item.key()));
+            throw AssetError(fmt::format("{}: unknown key \"{}\"", file, Excerpt(item.key())));
         }
     }
     const auto layers = document.find("layers");
@@ -50,19 +52,19 @@ Layers::Layers(const AssetCatalog& catalog) : Layers() {
         const auto index = JsonIndex(value, kCount);
         if (!index) {
             throw AssetError(fmt::format("{}: layer \"{}\": expected a layer 0..31, got {}", file,
-                                         name, value.dump()));
+                                         Excerpt(name), JsonExcerpt(value)));
         }
         if (name.empty()) {
             throw AssetError(fmt::format("{}: a layer name must not be empty", file));
         }
         if (const auto taken = IndexOf(name); taken && *taken != *index) {
-            throw AssetError(
-                fmt::format("{}: layer \"{}\": the name is already layer {}", file, name, *taken));
+            throw AssetError(fmt::format("{}: layer \"{}\": the name is already layer {}", file,
+                                         Excerpt(name), *taken));
         }
         std::string& slot = names_[static_cast<std::size_t>(*index)];
         if (!slot.empty() && slot != name) {
             throw AssetError(fmt::format("{}: layer \"{}\": layer {} is already named \"{}\"", file,
-                                         name, *index, slot));
+                                         Excerpt(name), *index, Excerpt(slot)));
         }
         slot = name;
     }

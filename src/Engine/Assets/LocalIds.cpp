@@ -1,6 +1,7 @@
 #include "Engine/Assets/LocalIds.h"
 
 #include "Engine/Assets/AssetCatalog.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 
@@ -21,7 +22,7 @@ bool LocalIds::Add(std::string_view id, Target target) {
 const LocalIds::Target& LocalIds::Find(std::string_view localId) const {
     const auto it = targets_.find(localId);
     if (it == targets_.end()) {
-        throw FieldError(fmt::format("unknown id \"{}\"", localId));
+        throw FieldError(fmt::format("unknown id \"{}\"", Excerpt(localId)));
     }
     return it->second;
 }
@@ -29,7 +30,8 @@ const LocalIds::Target& LocalIds::Find(std::string_view localId) const {
 GameObject& LocalIds::ResolveObject(std::string_view localId) {
     const Target& target = Find(localId);
     if (!target.object) {
-        throw FieldError(fmt::format("id \"{}\" names a component, not an object", localId));
+        throw FieldError(
+            fmt::format("id \"{}\" names a component, not an object", Excerpt(localId)));
     }
     return *target.object;
 }
@@ -40,7 +42,7 @@ Component* LocalIds::ResolveComponentId(std::string_view localId) {
 
 void LocalIds::CheckAssetKey(std::string_view key) {
     if (!catalog_.Has(key)) {
-        throw FieldError(fmt::format("unknown asset \"{}\"", key));
+        throw FieldError(fmt::format("unknown asset \"{}\"", Excerpt(key)));
     }
 }
 

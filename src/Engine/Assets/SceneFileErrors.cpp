@@ -27,7 +27,7 @@ std::string ErrorSite::Format(std::string_view file, std::string_view message) c
     const char* separator = ": ";
     const auto part = [&](std::string_view label, std::string_view value) {
         text += separator;
-        fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, value);
+        fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, Excerpt(value));
         separator = ", ";
     };
     // Paths come from files and may be as deep as a hierarchy goes.

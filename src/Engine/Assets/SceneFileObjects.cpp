@@ -5,6 +5,7 @@
 #include "Engine/Assets/Layers.h"
 #include "Engine/Assets/SceneFileReader.h"
 #include "Engine/Assets/Templates.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 
@@ -196,7 +197,7 @@ int SceneFileReader::ReadLayer(const GameObject& object, const nlohmann::json& v
         if (const auto index = services_.layers.IndexOf(name)) {
             return *index;
         }
-        Fail(site, fmt::format("unknown layer \"{}\"", name));
+        Fail(site, fmt::format("unknown layer \"{}\"", Excerpt(name)));
     }
     if (const auto index = JsonIndex(value, Layers::kCount)) {
         return *index;
@@ -216,7 +217,7 @@ void SceneFileReader::AddId(const nlohmann::json& id, const ErrorSite& site, Gam
     }
     const bool added = component ? ids_.Add(text, *component) : ids_.Add(text, object);
     if (!added) {
-        Fail(site, fmt::format("duplicate id \"{}\"", text));
+        Fail(site, fmt::format("duplicate id \"{}\"", Excerpt(text)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/SceneGraph.h"
 
 #include <fmt/format.h>
@@ -169,7 +170,7 @@ void SceneFileReader::CheckKeys(const nlohmann::json& entry, const ErrorSite& si
                                 std::initializer_list<std::string_view> allowed) const {
     for (const auto& item : entry.items()) {
         if (std::find(allowed.begin(), allowed.end(), item.key()) == allowed.end()) {
-            Fail(site, fmt::format("unknown key \"{}\"", item.key()));
+            Fail(site, fmt::format("unknown key \"{}\"", Excerpt(item.key())));
         }
     }
 }

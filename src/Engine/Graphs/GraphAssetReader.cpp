@@ -6,6 +6,7 @@
 
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Graphs/GraphReader.h"
 #include "Engine/Graphs/ValueTypes.h"
 
@@ -66,7 +67,7 @@ void GraphReader::Read(const json& document) {
         asset_.graph = ReadTree(document);
     } else {
         Fail("", fmt::format("\"kind\": expected \"stateMachine\" or \"behaviourTree\", got \"{}\"",
-                             kind));
+                             Excerpt(kind)));
     }
 }
 
@@ -75,13 +76,13 @@ void GraphReader::ReadVariables(const json& variables) {
         Fail("", fmt::format("\"variables\": expected an object, got {}", JsonKindName(variables)));
     }
     for (const auto& [name, declaration] : variables.items()) {
-        const std::string site = fmt::format("variable \"{}\"", name);
+        const std::string site = fmt::format("variable \"{}\"", Excerpt(name));
         RequireObject(declaration, site);
         CheckKeys(declaration, {"type", "value"}, site);
         const std::string& typeName = RequireString(declaration, "type", site);
         const ValueType* type = types_.Find(typeName);
         if (!type) {
-            Fail(site, fmt::format("unknown value type \"{}\" (known: {})", typeName,
+            Fail(site, fmt::format("unknown value type \"{}\" (known: {})", Excerpt(typeName),
                                    types_.ListNames()));
         }
         VariableSpec variable{name, type, nullptr};
@@ -109,7 +110,7 @@ TaskSpec GraphReader::ReadTask(const json& entry, std::string_view typeKey, Task
     }
     const TaskType* type = tasks_.Find(typeName);
     if (!type) {
-        Fail(site, fmt::format("unknown task type \"{}\"", typeName));
+        Fail(site, fmt::format("unknown task type \"{}\"", Excerpt(typeName)));
     }
     std::string taskSite = fmt::format("{} \"{}\"", site, typeName);
     if (type->kind() != kind) {
@@ -157,7 +158,8 @@ ParameterBinding GraphReader::ReadBinding(const ParameterInfo& parameter, const 
         const auto& variableName = name.get_ref<const std::string&>();
         binding.variable = FindVariable(variableName);
         if (binding.variable < 0) {
-            Fail(site, fmt::format("no variable \"{}\" ({})", variableName, ListVariables()));
+            Fail(site,
+                 fmt::format("no variable \"{}\" ({})", Excerpt(variableName), ListVariables()));
         }
         const ValueType& variableType = *asset_.variables[binding.variable].type;
         if (&variableType != &type) {
@@ -190,7 +192,7 @@ void GraphReader::RequireObject(const json& value, std::string_view site) const 
 void GraphReader::CheckKeys(const json& object, std::initializer_list<std::string_view> allowed,
                             std::string_view site) const {
     if (const std::string* key = UnknownKey(object, allowed)) {
-        Fail(site, fmt::format("unknown key \"{}\"", *key));
+        Fail(site, fmt::format("unknown key \"{}\"", Excerpt(*key)));
     }
 }
 

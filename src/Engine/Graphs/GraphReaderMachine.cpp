@@ -2,6 +2,7 @@
 // triggers and conditions, and the start state.
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Graphs/GraphReader.h"
 
 #include <fmt/format.h>
@@ -36,18 +37,18 @@ StateMachineSpec GraphReader::ReadStateMachine(const json& document) {
         RequireObject(states[i], site);
         const std::string& name = RequireString(states[i], "name", site);
         if (FindState(machine, name) >= 0) {
-            Fail(site, fmt::format("state \"{}\" is declared twice", name));
+            Fail(site, fmt::format("state \"{}\" is declared twice", Excerpt(name)));
         }
         machine.states.push_back(StateSpec{name, {}, {}, false});
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
-        const std::string site = fmt::format("state \"{}\"", machine.states[i].name);
+        const std::string site = fmt::format("state \"{}\"", Excerpt(machine.states[i].name));
         machine.states[i] = ReadState(states[i], site, machine);
     }
     const std::string& start = RequireString(document, "start", "");
     machine.start = FindState(machine, start);
     if (machine.start < 0) {
-        Fail("", fmt::format("\"start\": no state \"{}\"", start));
+        Fail("", fmt::format("\"start\": no state \"{}\"", Excerpt(start)));
     }
     return machine;
 }
@@ -93,7 +94,7 @@ TransitionSpec GraphReader::ReadTransition(const json& entry, const std::string&
     const std::string& target = RequireString(entry, "to", site);
     transition.target = FindState(machine, target);
     if (transition.target < 0) {
-        Fail(site, fmt::format("\"to\": no state \"{}\"", target));
+        Fail(site, fmt::format("\"to\": no state \"{}\"", Excerpt(target)));
     }
     if (const auto on = entry.find("on"); on != entry.end()) {
         const std::string_view trigger = on->is_string()
@@ -108,7 +109,7 @@ TransitionSpec GraphReader::ReadTransition(const json& entry, const std::string&
         } else {
             constexpr std::array<std::string_view, 3> kTriggers = {"finish", "success", "failure"};
             Fail(site, fmt::format("\"on\": expected {}, got {}", QuoteList(kTriggers, "or"),
-                                   on->is_string() ? on->dump() : JsonKindName(*on)));
+                                   on->is_string() ? JsonExcerpt(*on) : JsonKindName(*on)));
         }
     }
     if (const auto conditions = entry.find("conditions"); conditions != entry.end()) {

@@ -82,7 +82,7 @@ TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
     }
     const auto checkKeys = [&](std::initializer_list<std::string_view> allowed) {
         if (const std::string* key = UnknownKey(entry, allowed)) {
-            FailNode(fmt::format("unknown key \"{}\"", *key));
+            FailNode(fmt::format("unknown key \"{}\"", Excerpt(*key)));
         }
     };
 
@@ -120,7 +120,7 @@ TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
             const auto count = JsonIndex(*times, std::numeric_limits<int>::max());
             if (!count || *count < 1) {
                 FailNode(fmt::format("\"times\": expected a whole number of at least 1, got {}",
-                                     times->dump()));
+                                     JsonExcerpt(*times)));
             }
             node.times = *count;
         }

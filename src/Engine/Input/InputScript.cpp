@@ -3,6 +3,7 @@
 #include "Engine/App/Screen.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Input/KeyNames.h"
 
 #include <fmt/format.h>
@@ -77,7 +78,7 @@ public:
     void OnlyKeys(std::initializer_list<std::string_view> allowed) const {
         for (const auto& [key, value] : entry_.items()) {
             if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) {
-                Fail(fmt::format("unknown key \"{}\"", key));
+                Fail(fmt::format("unknown key \"{}\"", Excerpt(key)));
             }
         }
     }
@@ -99,7 +100,7 @@ const EventKind& ReadKind(const EntryReader& reader) {
     }
     reader.Fail(fmt::format(
         "unknown event \"{}\" (expected pointerDown, pointerDrag, pointerUp, keyDown or keyUp)",
-        name));
+        Excerpt(name)));
 }
 
 InputScript::Event ReadEvent(const nlohmann::json& entry, std::string_view source,
@@ -119,8 +120,8 @@ InputScript::Event ReadEvent(const nlohmann::json& entry, std::string_view sourc
         const std::string_view name = reader.String("key");
         const std::optional<Key> key = KeyFromName(name);
         if (!key) {
-            reader.Fail(
-                fmt::format("unknown key name \"{}\" (expected one of {})", name, KeyNameList()));
+            reader.Fail(fmt::format("unknown key name \"{}\" (expected one of {})", Excerpt(name),
+                                    KeyNameList()));
         }
         event.key = *key;
         return event;

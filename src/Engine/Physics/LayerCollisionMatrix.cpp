@@ -4,6 +4,7 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
 #include "Engine/Assets/Layers.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -29,13 +30,14 @@ int ReadLayer(const nlohmann::json& value, const Layers& layers, std::string_vie
         if (const auto index = layers.IndexOf(name)) {
             return *index;
         }
-        throw AssetError(fmt::format("{}: {}: no layer is named \"{}\"", source, where, name));
+        throw AssetError(
+            fmt::format("{}: {}: no layer is named \"{}\"", source, where, Excerpt(name)));
     }
     if (const auto index = JsonIndex(value, kLayerCount)) {
         return *index;
     }
     throw AssetError(fmt::format("{}: {}: expected a layer name or a layer 0..31, got {}", source,
-                                 where, value.dump()));
+                                 where, JsonExcerpt(value)));
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ LayerCollisionMatrix LayerCollisionMatrix::FromJson(const nlohmann::json& docume
     }
     for (const auto& item : document.items()) {
         if (item.key() != "ignoredPairs") {
-            throw AssetError(fmt::format("{}: unknown key \"{}\"", source, item.key()));
+            throw AssetError(fmt::format("{}: unknown key \"{}\"", source, Excerpt(item.key())));
         }
     }
     LayerCollisionMatrix matrix;
@@ -77,7 +79,7 @@ LayerCollisionMatrix LayerCollisionMatrix::FromJson(const nlohmann::json& docume
         const std::string where = fmt::format("ignoredPairs[{}]", i);
         if (!pair.is_array() || pair.size() != 2) {
             throw AssetError(fmt::format("{}: {}: expected an array of two layers, got {}", source,
-                                         where, pair.dump()));
+                                         where, JsonExcerpt(pair)));
         }
         const int a = ReadLayer(pair[0], layers, source, where);
         const int b = ReadLayer(pair[1], layers, source, where);

@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -29,7 +30,7 @@ glm::vec<N, float> ReadVector(const json& value, std::string_view field, const s
     }
     if (!valid) {
         throw AssetError(fmt::format("{}: field \"{}\": expected an array of {} numbers, got {}",
-                                     file, field, N, value.dump()));
+                                     file, field, N, JsonExcerpt(value)));
     }
     return result;
 }
@@ -64,12 +65,12 @@ Material Material::Load(const AssetCatalog& catalog, std::string_view key) {
             material.texture = value.get<std::string>();
             if (!material.texture.empty() && !catalog.Has(material.texture)) {
                 throw AssetError(fmt::format("{}: field \"texture\": no asset has the key \"{}\"",
-                                             file, material.texture));
+                                             file, Excerpt(material.texture)));
             }
         } else {
             throw AssetError(fmt::format(
                 "{}: unknown field \"{}\" (a material has color, texture, tiling, offset)", file,
-                field));
+                Excerpt(field)));
         }
     }
     return material;

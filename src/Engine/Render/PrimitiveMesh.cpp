@@ -1,5 +1,7 @@
 #include "Engine/Render/PrimitiveMesh.h"
 
+#include "Engine/Assets/JsonFile.h"
+
 #include <fmt/format.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -235,7 +237,7 @@ void FieldCodec<PrimitiveShape>::Read(PrimitiveShape& value, const nlohmann::jso
     }
     throw FieldError(
         fmt::format("expected a shape name (Box, Sphere, Cylinder, Capsule, Plane or Cone), got {}",
-                    json.dump()));
+                    JsonExcerpt(json)));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The plain field codecs and the JSON helpers of the templated ones (see FieldCodecs.inl).
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/FieldCodec.h"
 #include "Engine/Scene/GameObject.h"
@@ -77,7 +78,8 @@ GameObject* ReadObjectReference(const json& value, ReferenceResolver& refs) {
         return nullptr;
     }
     if (refs.ResolveComponentId(*id)) {
-        throw FieldError(fmt::format("expected an object reference, '{}' is a component", *id));
+        throw FieldError(
+            fmt::format("expected an object reference, '{}' is a component", Excerpt(*id)));
     }
     return &refs.ResolveObject(*id);
 }
@@ -177,7 +179,7 @@ Component* ReadComponentReference(const json& value, ReferenceResolver& refs,
     if (Component* component = refs.ResolveComponentId(*id)) {
         if (!isMemberType(*component)) {
             throw FieldError(fmt::format("expected a {} reference, '{}' is a {}",
-                                         ReadableTypeName(memberType), *id,
+                                         ReadableTypeName(memberType), Excerpt(*id),
                                          ReadableTypeName(typeid(*component))));
         }
         return component;
@@ -189,7 +191,8 @@ Component* ReadComponentReference(const json& value, ReferenceResolver& refs,
         }
     }
     throw FieldError(fmt::format("expected a {} reference, object '{}' has no {}",
-                                 ReadableTypeName(memberType), *id, ReadableTypeName(memberType)));
+                                 ReadableTypeName(memberType), Excerpt(*id),
+                                 ReadableTypeName(memberType)));
 }
 
 }  // namespace detail

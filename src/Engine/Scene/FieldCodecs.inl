@@ -6,6 +6,7 @@
 // Every codec has Read (throws FieldError and leaves the member as it was), Remap, and
 // kHoldsReferences, which lets containers skip re-pointing plain values.
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/Component.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -251,7 +252,7 @@ struct FieldCodec<R, std::enable_if_t<AuthoredRecord<R>>> {
             const auto entry = std::find_if(entries.begin(), entries.end(),
                                             [&](const auto& e) { return e.name == key; });
             if (entry == entries.end()) {
-                throw FieldError("unknown field \"" + std::string(key) + "\"");
+                throw FieldError("unknown field \"" + Excerpt(key) + "\"");
             }
             try {
                 entry->read(record, member, refs);

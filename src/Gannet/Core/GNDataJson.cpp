@@ -1,6 +1,7 @@
 #include "Gannet/Core/GNDataJson.h"
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 
 #include <algorithm>
 
@@ -32,7 +33,7 @@ void CheckKeys(const nlohmann::json& json, std::initializer_list<std::string_vie
     }
     for (const auto& [key, value] : json.items()) {
         if (!Contains(known, key) && !Contains(alsoKnown, key)) {
-            throw GNDataError("." + key + ": unknown key");
+            throw GNDataError("." + engine::Excerpt(key) + ": unknown key");
         }
     }
 }

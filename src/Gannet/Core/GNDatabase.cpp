@@ -1,11 +1,13 @@
 #include "Gannet/Core/GNDatabase.h"
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Core/GNFieldSet.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <optional>
 
 namespace Gannet {
 
@@ -27,18 +29,16 @@ std::string GNDatabase::TypeNameOf(const GNObjectClass& type) {
 
 void GNDatabase::UpdateRemoteData(const std::string& jsonData) {
     const std::string source = Title() + " (remote key \"" + RemoteKey() + "\")";
-    nlohmann::json values;
-    try {
-        values = nlohmann::json::parse(jsonData);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The library's text says where the text stopped making sense.
-        throw GNDataError(source + ": remote data is not valid JSON: " + error.what());
+    std::string error;
+    const std::optional<nlohmann::json> values = engine::TryParseJson(jsonData, error);
+    if (!values) {
+        throw GNDataError(source + ": remote data: " + error);
     }
-    if (!values.is_object()) {
+    if (!values->is_object()) {
         throw GNDataError(source + ": remote data must be a JSON object, got " +
-                          std::string(engine::JsonKindName(values)));
+                          std::string(engine::JsonKindName(*values)));
     }
-    Overwrite(values, source, false);
+    Overwrite(*values, source, false);
 }
 
 void GNDatabase::ReadJson(const nlohmann::json& asset, std::string_view source) {
@@ -72,7 +72,8 @@ void GNDatabase::Overwrite(const nlohmann::json& values, std::string_view source
         const GNField* field = fields.Find(name);
         if (field == nullptr) {
             if (strict && name != "type") {
-                throw GNDataError(std::string(source) + ": unknown field \"" + name + "\"");
+                throw GNDataError(std::string(source) + ": unknown field \"" +
+                                  engine::Excerpt(name) + "\"");
             }
             continue;
         }

@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Events/GNEventsDatabase.h"
 #include "Gannet/Pools/GNPoolsDatabase.h"
 #include "Gannet/Scenes/GNScenesDatabase.h"
@@ -56,7 +57,7 @@ std::unique_ptr<GNDatabase> GNDatabaseLoader::Parse(const nlohmann::json& asset,
     const auto factory = factories_.find(type->get<std::string>());
     if (factory == factories_.end()) {
         throw GNDataError(std::string(source) + ": unknown database type \"" +
-                          type->get<std::string>() + "\"");
+                          engine::Excerpt(type->get<std::string>()) + "\"");
     }
     std::unique_ptr<GNDatabase> database = factory->second();
     database->ReadJson(asset, source);

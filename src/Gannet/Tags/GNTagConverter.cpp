@@ -1,6 +1,7 @@
 #include "Gannet/Tags/GNTagConverter.h"
 
 #include "Engine/Assets/JsonFile.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Core/GNDataError.h"
 
 #include <nlohmann/json.hpp>
@@ -21,7 +22,8 @@ GNTag GNTagConverter::Read(const nlohmann::json& json) {
     const std::string& text = json.get_ref<const std::string&>();
     const std::size_t idEnd = text.find('_');
     if (idEnd == std::string::npos) {
-        throw GNDataError("tag \"" + text + "\" has no underscore between its id and its name");
+        throw GNDataError("tag \"" + engine::Excerpt(text) +
+                          "\" has no underscore between its id and its name");
     }
     const std::size_t nameEnd = text.find('_', idEnd + 1);
     return GNTag(text.substr(0, idEnd),

@@ -77,6 +77,20 @@ TEST_F(SaveServiceTest, AStoredTextThatIsNotTheRecordIsAnErrorNamingTheKey) {
     }
 }
 
+TEST_F(SaveServiceTest, ATextNestedTooDeepIsRefusedInOneLine) {
+    const std::string levels(50'000, '[');
+    store.Preset("PlayerParameters/CleaningSpeed",
+                 R"({"currentLevel":)" + levels + std::string(levels.size(), ']') + "}");
+    try {
+        save.Load("PlayerParameters/CleaningSpeed", PlayerParameterDataContainer{});
+        ADD_FAILURE() << "no error";
+    } catch (const Gannet::GNDataError& error) {
+        EXPECT_STREQ(error.what(),
+                     "saved \"PlayerParameters/CleaningSpeed\": malformed JSON: nesting deeper "
+                     "than 1000 levels at line 1, column 1016");
+    }
+}
+
 TEST_F(SaveServiceTest, RemoveDeletesTheKey) {
     save.Save("Count", 1);
     save.Remove("Count");

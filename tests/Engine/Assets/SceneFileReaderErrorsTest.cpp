@@ -37,8 +37,8 @@ struct BadFile {
 
 const BadFile kBadFiles[] = {
     {"malformed JSON", nullptr, "{ \"objects\": [ { \"name\": \"Root\",, } ] }", "scenes/Bad.json",
-     "malformed JSON: parse error at line 1, column 33: syntax error while parsing object key - "
-     "unexpected ','; expected string literal"},
+     "malformed JSON: syntax error while parsing object key - unexpected ','; expected string "
+     "literal at line 1, column 33"},
     {"top level not an object", nullptr, "[]", "scenes/Bad.json",
      "expected an object at the top level, got an array"},
     {"unknown key at the top level", R"([{"op": "add", "path": "/objets", "value": []}])", nullptr,

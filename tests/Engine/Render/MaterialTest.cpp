@@ -1,10 +1,16 @@
+#include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/SharedMaterials.h"
 #include "RenderTestRuntime.h"
 
+#include <gmock/gmock.h>
+
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine::render_test {
 namespace {
@@ -61,6 +67,32 @@ TEST_F(MaterialTest, BadFilesAreErrorsNamingTheFileAndTheField) {
     ExpectError("materials/NoSprite", "no asset has the key \"sprites/Nowhere\"");
     ExpectError("materials/List", "List.json: expected a material object");
     ExpectError("materials/Missing", "material \"materials/Missing\": no asset has this key");
+}
+
+TEST_F(MaterialTest, AHugeValueIsQuotedShort) {
+    std::string colour = "[1";
+    for (int i = 1; i < 2'000'000; ++i) {
+        colour += ",1";
+    }
+    folder.Write("materials/Huge.json", R"({ "color": )" + colour + "] }");
+    folder.Write("materials/LongKey.json", "{ \"" + std::string(1 << 20, 'k') + "\": 1 }");
+    const AssetCatalog catalog(folder.path());
+    const std::string shown = "[" + colour.substr(1, 79) + "... (4000001 bytes)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"materials/Huge",
+         "Huge.json: field \"color\": expected an array of 4 numbers, got " + shown},
+        {"materials/LongKey", "LongKey.json: unknown field \"" + std::string(80, 'k') +
+                                  "... (1048576 bytes)\" (a material has color, texture, tiling, "
+                                  "offset)"},
+    };
+    for (const auto& [key, message] : cases) {
+        try {
+            Material::Load(catalog, key);
+            ADD_FAILURE() << key << " loaded";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), testing::EndsWith(message));
+        }
+    }
 }
 
 TEST_F(MaterialTest, ChangingTheSharedOffsetMovesEveryRendererOfThatMaterial) {

@@ -89,6 +89,16 @@ TEST_F(GNDatabaseTest, RemoteDataThatIsNoJsonObjectIsAnError) {
     EXPECT_EQ(database_.ToJson(), before_);
 }
 
+TEST_F(GNDatabaseTest, MalformedRemoteDataSaysWhereInOneLine) {
+    EXPECT_EQ(ErrorOf(R"({"_speed": 1e400})"),
+              "Settings (remote key \"settings\"): remote data: malformed JSON: number overflow "
+              "parsing '1e400' at line 1, column 16");
+    EXPECT_EQ(ErrorOf(R"({"_groups": )" + std::string(50'000, '[')),
+              "Settings (remote key \"settings\"): remote data: malformed JSON: nesting deeper "
+              "than 1000 levels at line 1, column 1012");
+    EXPECT_EQ(database_.ToJson(), before_);
+}
+
 TEST_F(GNDatabaseTest, AFileKeyThatIsNoFieldIsAnErrorNamingIt) {
     SettingsDatabase fresh;
     try {
