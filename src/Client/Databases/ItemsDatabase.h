@@ -6,6 +6,7 @@
 #include "Gannet/Core/GNDatabase.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Client {
@@ -17,6 +18,10 @@ public:
 
     /// In file order; empty, never missing, until read.
     const std::vector<ItemReference>& Items() const { return items; }
+
+    /// Every item's tag must be a tag of the tags database bound before this one: the wallet
+    /// is reached through the tags, so an item of an unknown tag would drop out of it.
+    void CheckReferences(const Gannet::IGNContainer& bound, std::string_view source) const override;
 
 protected:
     void DescribeFields(Gannet::GNFieldSet& fields) override;

@@ -11,7 +11,7 @@ nlohmann::json Cost::ToJson() const {
 void from_json(const nlohmann::json& json, Cost& cost) {
     Gannet::GNCheckRecord(json, {"costTag", "count"});
     ReadIdentifierKey(json, "costTag", cost.costTag);
-    Gannet::GNReadKey(json, "count", cost.count);
+    ReadCountKey(json, "count", cost.count);
 }
 
 }  // namespace Client

@@ -31,7 +31,8 @@ private:
     friend void from_json(const nlohmann::json& json, Cost& cost);
 };
 
-/// Reads {"costTag", "count"} (each optional); any other key is a Gannet::GNDataError.
+/// Reads {"costTag", "count"} (each optional); any other key, or a count below 0, is a
+/// Gannet::GNDataError.
 void from_json(const nlohmann::json& json, Cost& cost);
 
 }  // namespace Client

@@ -1,5 +1,6 @@
 #include "Client/Objects/PlayerParameterUpgradeData.h"
 
+#include "Client/Objects/RecordJson.h"
 #include "Gannet/Core/GNDataJson.h"
 
 namespace Client {
@@ -10,7 +11,7 @@ nlohmann::json PlayerParameterUpgradeData::ToJson() const {
 
 void from_json(const nlohmann::json& json, PlayerParameterUpgradeData& data) {
     Gannet::GNCheckRecord(json, {"price", "value"});
-    Gannet::GNReadKey(json, "price", data.price);
+    ReadCountKey(json, "price", data.price);
     Gannet::GNReadKey(json, "value", data.value);
 }
 

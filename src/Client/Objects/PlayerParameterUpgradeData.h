@@ -20,7 +20,8 @@ private:
     friend void from_json(const nlohmann::json& json, PlayerParameterUpgradeData& data);
 };
 
-/// Reads {"price", "value"} (each optional); any other key is a Gannet::GNDataError.
+/// Reads {"price", "value"} (each optional); any other key, or a price below 0, is a
+/// Gannet::GNDataError.
 void from_json(const nlohmann::json& json, PlayerParameterUpgradeData& data);
 
 }  // namespace Client

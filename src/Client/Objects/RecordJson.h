@@ -29,6 +29,10 @@ void ReadIdentifierKey(const nlohmann::json& object, std::string_view key, T& va
     }
 }
 
+/// Reads `object[key]` into `count` when the key is there, as Gannet::GNReadKey does; a count
+/// below 0 (a price, a payment) is a Gannet::GNDataError too.
+void ReadCountKey(const nlohmann::json& object, std::string_view key, int& count);
+
 /// null for an identifier that names nothing, else {"id", "name"}.
 nlohmann::json WriteDataIdentifier(const Gannet::GNType& identifier);
 

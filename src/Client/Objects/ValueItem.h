@@ -41,8 +41,8 @@ private:
     friend void from_json(const nlohmann::json& json, ValueItem& item);
 };
 
-/// Reads the keys above ("type" is checked by the caller); any other key is a
-/// Gannet::GNDataError.
+/// Reads the keys above ("type" is checked by the caller); any other key, or an "itemTag" without
+/// an id and a name, is a Gannet::GNDataError.
 void from_json(const nlohmann::json& json, ValueItem& item);
 
 }  // namespace Client

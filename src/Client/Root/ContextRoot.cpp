@@ -67,10 +67,14 @@ void ContextRoot::BindDatabases(IGNContainer& container) {
     loader.Register<PlayerParametersDatabase>();
     for (const engine::AssetKey& key : databases) {
         std::unique_ptr<Gannet::GNDatabase> database = loader.Load(runtime.catalog, key.key);
+        // Checked as authored, then as overridden, so that the error names where the bad
+        // reference came from.
+        database->CheckReferences(container, runtime.catalog.PathOf(key.key)->string());
         if (!database->RemoteKey().empty()) {
             const std::string json = runtime.remoteConfig().GetJson(database->RemoteKey(), "{}");
             if (!json.empty()) {
                 database->UpdateRemoteData(json);
+                database->CheckReferences(container, database->RemoteSource());
             }
         }
         container.Bind(std::unique_ptr<Gannet::GNObject>(std::move(database)));

@@ -1,6 +1,7 @@
 #pragma once
 // The game's composition root, one per game scene. When its object is created it binds the data
-// assets in `databases` (each with its remote override) and the services, in the fixed order
+// assets in `databases` (each with its remote override, and each checked against those bound
+// before it: an item's tag must be in the tags database) and the services, in the fixed order
 // that their Init methods rely on; when it starts it builds the fixed-step, per-frame and late
 // system groups over the default world from the game's pipelines. Each group then runs at its
 // moment of the frame, but only while the pool service reports that the pools are made. When

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include "Engine/Animation/AnimatorRuntime.h"
+#include "Engine/Assets/AssetError.h"
 
 #include <fmt/format.h>
 
@@ -77,7 +78,14 @@ void Animator::Awake() {
     runtime_ = &AnimatorRuntime::Of(graph());
     runtime_->Add(*this);
     if (!controller.empty()) {
-        controller_ = runtime_->controllers().Load(controller.key);
+        try {
+            controller_ = runtime_->controllers().Load(controller.key);
+        } catch (const AssetError&) {
+            if (runtime_->onAssetError) {
+                runtime_->onAssetError();
+            }
+            throw;
+        }
         Rebind();
     }
 }

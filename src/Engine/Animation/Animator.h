@@ -44,8 +44,9 @@ struct AnimatorStateInfo {
 
 class Animator : public Component {
 public:
-    /// The controller's asset key (scene field "controller"), read when the animator wakes;
-    /// empty for none.
+    /// The controller's asset key (scene field "controller"), read when the animator wakes
+    /// (a broken file throws AssetError from Awake, after the runtime's onAssetError); empty for
+    /// none.
     AssetKey controller;
     /// Multiplies the playback speed of every state (scene field "speed").
     float speed = 1.0f;

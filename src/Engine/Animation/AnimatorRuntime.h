@@ -14,6 +14,7 @@
 #include "Engine/Animation/AnimatorControllers.h"
 
 #include <cstddef>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -42,6 +43,10 @@ public:
 
     std::size_t animatorCount() const { return animators_.size(); }
     std::size_t poseCount() const { return poses_.size(); }
+
+    /// Called when an animator's controller file is broken, before the AssetError goes on to
+    /// the caller, who logs it. The engine's runtime ends the run there. Empty by default.
+    std::function<void()> onAssetError;
 
     /// The runtime serving `graph`; throws std::logic_error when there is none.
     static AnimatorRuntime& Of(const SceneGraph& graph);

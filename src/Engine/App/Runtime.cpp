@@ -49,6 +49,9 @@ Runtime::Runtime(const RuntimeSettings& settings)
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
     loop.AddHook(FrameStage::AfterUpdate, "animators",
                  [this] { animators.Update(time.deltaTime()); });
+    // A broken graph or controller met in play ends the run, as a broken scene does.
+    graphs.onAssetError = [this] { RequestQuit(1); };
+    animators.onAssetError = [this] { RequestQuit(1); };
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {

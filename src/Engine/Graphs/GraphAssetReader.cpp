@@ -170,6 +170,9 @@ ParameterBinding GraphReader::ReadBinding(const ParameterInfo& parameter, const 
     }
     try {
         binding.literal = type.Read(value);
+        if (parameter.check) {
+            parameter.check(*binding.literal);
+        }
     } catch (const std::exception& error) {
         Fail(site, error.what());
     }

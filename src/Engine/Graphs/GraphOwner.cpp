@@ -97,8 +97,15 @@ GraphRun& GraphOwner::EnsureRun() {
     if (graphAsset.empty()) {
         throw GraphError(fmt::format("{}: the owner names no graph asset", label()));
     }
-    asset_ = runtime.assets().Load(graphAsset.key);
-    run_ = CreateRun(*asset_, runtime.valueTypes(), variables.values.get());
+    try {
+        asset_ = runtime.assets().Load(graphAsset.key);
+        run_ = CreateRun(*asset_, runtime.valueTypes(), variables.values.get());
+    } catch (const AssetError&) {
+        if (runtime.onAssetError) {
+            runtime.onAssetError();
+        }
+        throw;
+    }
     return *run_;
 }
 

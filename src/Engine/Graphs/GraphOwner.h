@@ -42,8 +42,8 @@ public:
     /// Starts the graph from its beginning; its first step comes with the runtime's next
     /// Update. Does nothing when it runs already, and logs a warning when the owner is not
     /// active and enabled. Builds the graph on first use: throws AssetError for a bad asset or
-    /// override, GraphError for an owner without a graph key or a scene graph without a graph
-    /// runtime.
+    /// override (after the runtime's onAssetError), GraphError for an owner without a graph key
+    /// or a scene graph without a graph runtime.
     void StartGraph();
     /// Stops the running graph with this result; running actions get their stop hook. Does
     /// nothing when the graph is not running.

@@ -17,6 +17,7 @@
 #include "Engine/Graphs/ValueTypes.h"
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -49,6 +50,11 @@ public:
 
     /// Owners on the graph (running or not).
     std::size_t ownerCount() const;
+
+    /// Called when an owner's graph cannot be built from a broken asset (its graph file, or the
+    /// owner's variable overrides), before the AssetError goes on to the caller, who logs it.
+    /// The engine's runtime ends the run there. Empty by default.
+    std::function<void()> onAssetError;
 
     /// The runtime serving `graph`; throws GraphError when there is none.
     static GraphRuntime& Of(const SceneGraph& graph);

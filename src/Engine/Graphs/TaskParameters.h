@@ -34,6 +34,9 @@ struct ParameterInfo {
     std::function<void(Task&, ValueBox& variable, std::string_view variableName)> bind;
     /// Gives the task's parameter the literal held by a box (of `type`).
     std::function<void(Task&, const ValueBox& literal)> assign;
+    /// Throws, saying what is expected, for a literal (of `type`) the task cannot take; empty
+    /// when every value of the type will do.
+    std::function<void(const ValueBox& literal)> check;
 };
 
 template <class T>
@@ -57,6 +60,18 @@ public:
                                             static_cast<const TypedValue<V>&>(literal).value);
         };
         parameters_.push_back(std::move(info));
+        return *this;
+    }
+
+    /// Declares `member` as above; a graph file giving it a literal for which `check` throws
+    /// (std::invalid_argument, saying what is expected) is refused.
+    template <class V, class C>
+    TaskParameters& Param(std::string name, graphs::Parameter<V> C::*member,
+                          void (*check)(const V& value)) {
+        Param(std::move(name), member);
+        parameters_.back().check = [check](const ValueBox& literal) {
+            check(static_cast<const TypedValue<V>&>(literal).value);
+        };
         return *this;
     }
 

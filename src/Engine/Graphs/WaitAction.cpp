@@ -2,7 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace engine::graphs {
+
+void WaitAction::CheckSeconds(const float& seconds) {
+    if (!(seconds >= 0.0f)) {
+        throw std::invalid_argument(fmt::format("expected 0 or more seconds, got {}", seconds));
+    }
+}
 
 std::string WaitAction::info() const {
     return fmt::format("Wait {} s", seconds.ToString());

@@ -30,7 +30,14 @@ void MeshRenderer::SetMaterial(std::string_view key) {
     if (key.empty()) {
         material_.reset();
     } else {
-        material_ = LoadSharedMaterial(graph(), graph().runtime().catalog, key);
+        Runtime& runtime = graph().runtime();
+        try {
+            material_ = LoadSharedMaterial(graph(), runtime.catalog, key);
+        } catch (const AssetError&) {
+            // The game does not play on with a broken material, as with a broken scene.
+            runtime.RequestQuit(1);
+            throw;
+        }
     }
     materialKey_.key = std::string(key);
 }
@@ -39,7 +46,8 @@ void MeshRenderer::Awake() {
     if (materialKey_.empty()) {
         return;
     }
-    // An authored material that cannot be had leaves the renderer in its plain colour.
+    // An authored material that cannot be had leaves the renderer in its plain colour (and a
+    // broken one ends the run).
     try {
         SetMaterial(materialKey_.key);
     } catch (const AssetError& error) {

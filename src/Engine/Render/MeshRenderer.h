@@ -38,7 +38,8 @@ public:
     /// The key of the material asked for; empty for none.
     const AssetKey& materialKey() const { return materialKey_; }
     /// Takes the material of `key` (empty: none). Throws AssetError for a key the catalog lacks
-    /// or a bad material file, and std::logic_error in a graph without a runtime.
+    /// or a bad material file, after asking the runtime to end the run with exit code 1, and
+    /// std::logic_error in a graph without a runtime.
     void SetMaterial(std::string_view key);
 
 protected:

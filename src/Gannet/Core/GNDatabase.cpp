@@ -13,6 +13,12 @@ namespace Gannet {
 
 void GNDatabase::Generate(std::vector<GNGenerationData>&) const {}
 
+void GNDatabase::CheckReferences(const IGNContainer&, std::string_view) const {}
+
+std::string GNDatabase::RemoteSource() const {
+    return Title() + " (remote key \"" + RemoteKey() + "\")";
+}
+
 void GNDatabase::DescribeFields(GNFieldSet& fields) {
     fields.Field("RemoteKey", _remoteKey);
 }
@@ -28,7 +34,7 @@ std::string GNDatabase::TypeNameOf(const GNObjectClass& type) {
 }
 
 void GNDatabase::UpdateRemoteData(const std::string& jsonData) {
-    const std::string source = Title() + " (remote key \"" + RemoteKey() + "\")";
+    const std::string source = RemoteSource();
     std::string error;
     const std::optional<nlohmann::json> values = engine::TryParseJson(jsonData, error);
     if (!values) {
@@ -38,7 +44,7 @@ void GNDatabase::UpdateRemoteData(const std::string& jsonData) {
         throw GNDataError(source + ": remote data must be a JSON object, got " +
                           std::string(engine::JsonKindName(*values)));
     }
-    Overwrite(*values, source, false);
+    Overwrite(*values, source);
 }
 
 void GNDatabase::ReadJson(const nlohmann::json& asset, std::string_view source) {
@@ -46,12 +52,7 @@ void GNDatabase::ReadJson(const nlohmann::json& asset, std::string_view source) 
         throw GNDataError(std::string(source) + ": a data asset must be a JSON object, got " +
                           std::string(engine::JsonKindName(asset)));
     }
-    if (const auto type = asset.find("type"); type != asset.end()) {
-        if (!type->is_string() || type->get<std::string>() != TypeName()) {
-            throw GNDataError(std::string(source) + ": \"type\" must be \"" + TypeName() + "\"");
-        }
-    }
-    Overwrite(asset, source, true);
+    Overwrite(asset, source);
 }
 
 nlohmann::json GNDatabase::ToJson() {
@@ -64,14 +65,19 @@ nlohmann::json GNDatabase::ToJson() {
     return asset;
 }
 
-void GNDatabase::Overwrite(const nlohmann::json& values, std::string_view source, bool strict) {
+void GNDatabase::Overwrite(const nlohmann::json& values, std::string_view source) {
+    if (const auto type = values.find("type"); type != values.end()) {
+        if (!type->is_string() || type->get<std::string>() != TypeName()) {
+            throw GNDataError(std::string(source) + ": \"type\" must be \"" + TypeName() + "\"");
+        }
+    }
     GNFieldSet fields;
     DescribeFields(fields);
     std::vector<std::unique_ptr<GNFieldValue>> parsed;
     for (const auto& [name, value] : values.items()) {
         const GNField* field = fields.Find(name);
         if (field == nullptr) {
-            if (strict && name != "type") {
+            if (name != "type") {
                 throw GNDataError(std::string(source) + ": unknown field \"" +
                                   engine::Excerpt(name) + "\"");
             }

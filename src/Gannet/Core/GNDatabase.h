@@ -26,6 +26,7 @@
 namespace Gannet {
 
 class GNFieldSet;
+class IGNContainer;
 
 class GNDatabase : public virtual GNObject {
     GN_TYPE(GNDatabase, GNObject)
@@ -38,10 +39,18 @@ public:
     /// Appends the constants tables of this database; the base appends nothing.
     virtual void Generate(std::vector<GNGenerationData>& generationData) const;
     /// Overwrites the serialised fields named in the JSON object text `jsonData`; fields not
-    /// named keep their values ("{}" changes nothing) and unknown names are ignored. Throws
-    /// GNDataError for text that is not a JSON object and for a value of the wrong kind (naming
-    /// the field); the update is all or nothing, so after an error no field has changed.
+    /// named keep their values ("{}" changes nothing). The remote value is checked as the file
+    /// is: throws GNDataError for text that is not a JSON object, a name that is no field, and
+    /// a value of the wrong kind (naming the field); the update is all or nothing, so after an
+    /// error no field has changed.
     virtual void UpdateRemoteData(const std::string& jsonData);
+
+    /// Checks what the asset refers to in the databases `bound` before it (an item's tag must
+    /// be in the tags database). Throws GNDataError naming `source` (the file, or RemoteSource
+    /// after the remote override) and the field. The base refers to nothing.
+    virtual void CheckReferences(const IGNContainer& bound, std::string_view source) const;
+    /// How errors name the remote override: `Items (remote key "Items")`.
+    std::string RemoteSource() const;
 
     /// Calls Generate.
     void GetGenerationData(std::vector<GNGenerationData>& generationData) const {
@@ -68,9 +77,9 @@ protected:
     virtual void DescribeFields(GNFieldSet& fields);
 
 private:
-    // Assigns the named fields from `values` after all of them parsed; unknown names are
-    // errors only when `strict`.
-    void Overwrite(const nlohmann::json& values, std::string_view source, bool strict);
+    // Assigns the named fields from `values` after all of them parsed. A "type" must name
+    // this class; any other name that is no field is an error.
+    void Overwrite(const nlohmann::json& values, std::string_view source);
 
     std::string _remoteKey;
 };

@@ -14,6 +14,17 @@ void GNTagsDatabase::Generate(std::vector<GNGenerationData>& generationData) con
     generationData.push_back(std::move(groups));
 }
 
+bool GNTagsDatabase::Holds(const GNType& tag) const {
+    for (const GNTagsGroupContainer& group : _groups) {
+        for (const GNTagContainer& candidate : group.Tags()) {
+            if (candidate.Id() == tag.Id() && group.Name() + "/" + candidate.Name() == tag.Name()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void GNTagsDatabase::DescribeFields(GNFieldSet& fields) {
     GNDatabase::DescribeFields(fields);
     fields.Field("_groups", _groups);

@@ -3,6 +3,7 @@
 // tag as "Group/Tag") and GNTagsGroups (each group by its bare name).
 
 #include "Gannet/Core/GNDatabase.h"
+#include "Gannet/Core/GNType.h"
 #include "Gannet/Tags/GNTagsGroupContainer.h"
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     void Generate(std::vector<GNGenerationData>& generationData) const override;
 
     const std::vector<GNTagsGroupContainer>& Groups() const { return _groups; }
+    /// Whether a group holds a tag of this id, named "Group/Tag" as the tags service names it.
+    bool Holds(const GNType& tag) const;
 
 protected:
     void DescribeFields(GNFieldSet& fields) override;

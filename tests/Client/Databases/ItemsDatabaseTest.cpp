@@ -45,6 +45,9 @@ TEST(ItemsDatabase, AnItemOfNoKnownClassIsAnErrorNamingWhere) {
                           Case{{{"type", "Gem"}}, "unknown item class \"Gem\""},
                           Case{{{"type", "ValueItem"}, {"cout", 1}}, "[0].cout: unknown key"},
                           Case{{{"type", "ValueItem"}, {"itemTag", "Items/Cash"}}, "[0].itemTag"},
+                          Case{{{"type", "ValueItem"}}, "[0].itemTag: an item needs a tag"},
+                          Case{{{"type", "ValueItem"}, {"itemTag", {{"id", "f255"}, {"name", ""}}}},
+                               "[0].itemTag: an item needs a tag with an id and a name"},
                           Case{"cash", "[0]: expected an item object"}}) {
         ItemsDatabase database;
         try {

@@ -98,13 +98,15 @@ constexpr const char* kRemoteTags = R"({
 })";
 
 // A throw-away assets folder holding a tags database with a remote key, an events database
-// without one, a second tags database and a pools database without templates.
+// without one, a second tags database and a pools database without templates. `suffix` tells
+// apart two folders of one test.
 class AssetsFolder {
 public:
-    AssetsFolder()
+    explicit AssetsFolder(std::string_view suffix = "")
         : root_(std::filesystem::temp_directory_path() /
                 ("beach-context-root-" + std::to_string(::getpid()) + "-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 std::string(suffix))) {
         std::filesystem::create_directories(root_ / "databases");
         Write("databases/Tags.json", kTagsFile);
         Write("databases/MoreTags.json", kTagsFile);
@@ -115,11 +117,11 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
 
-private:
     void Write(const std::string& file, const std::string& text) {
         std::ofstream(root_ / file) << text;
     }
 
+private:
     std::filesystem::path root_;
 };
 
@@ -260,6 +262,71 @@ TEST_F(ContextRootTest, AnAbsentRemoteKeyAppliesTheDefaultEmptyOverride) {
     EXPECT_THAT(remote->asked, ElementsAre("Tags"));
     EXPECT_NE(GNContextRoot::Container()->Resolve<Gannet::GNTagsDatabase>(), nullptr);
     EXPECT_THAT(errors, IsEmpty());
+}
+
+// One case: the file of the database `key` (its remote key too), bound after the tags, and the
+// remote answer for it.
+struct NonsenseCase {
+    const char* key;
+    std::string file;
+    std::string remote;
+    std::string error;
+};
+
+TEST_F(ContextRootTest, DataThatMakesNoSenseStopsTheSetupWithOneLineNamingTheFileAndTheField) {
+    const std::string cash =
+        R"({"type": "ValueItem", "itemTag": )"
+        R"({"id": "f255e6cd-a73d-44af-9678-b4b2c31c2227", "name": "Items/Cash"}})";
+    const std::string gem =
+        R"({"type": "ValueItem", "itemTag": )"
+        R"({"id": "7d0c5b6a-0000-4000-8000-000000000001", "name": "Items/Gem"}})";
+    const auto items = [](const std::string& list) {
+        return R"({"type": "ItemsDatabase", "RemoteKey": "Items", "items": [)" + list + "]}";
+    };
+    const auto unknownGem = [](int index) {
+        return R"(field "items"[)" + std::to_string(index) +
+               R"(].itemTag: "Items/Gem" (id "7d0c5b6a-0000-4000-8000-000000000001") is not a )"
+               "tag of the tags database";
+    };
+    const NonsenseCase cases[] = {
+        {"Items",
+         items(
+             R"({"type": "ValueItem", "itemTag": {"id": "f255e6cd-a73d-44af-9678-b4b2c31c2227"}})"),
+         "", R"(Items.json: field "items"[0].itemTag: an item needs a tag with an id and a name)"},
+        {"Items", items(cash + ", " + gem), "", "Items.json: " + unknownGem(1)},
+        {"Products", R"({"type": "ProductsDatabase", "products": [{"cost": {"count": -5}}]})", "",
+         R"(Products.json: field "products"[0].cost.count: expected a count of 0 or more, got -5)"},
+        {"Items", items(cash), R"({"itmes": []})",
+         R"(Items (remote key "Items"): unknown field "itmes")"},
+        {"Items", items(cash), R"({"items": [)" + gem + "]}",
+         R"(Items (remote key "Items"): )" + unknownGem(0)},
+        {"PlayerParameters",
+         R"({"type": "PlayerParametersDatabase", "RemoteKey": "PlayerParameters"})",
+         R"({"parameters": [{"upgradesData": [{"price": -1}]}]})",
+         R"(Player Parameters (remote key "PlayerParameters"): field "parameters"[0].upgradesData[0].price: expected a count of 0 or more, got -1)"},
+    };
+    for (const NonsenseCase& c : cases) {
+        AssetsFolder folder("-case");
+        folder.Write("databases/" + std::string(c.key) + ".json", c.file);
+        engine::Runtime caseRuntime(Settings(folder));
+        auto config = std::make_unique<FakeRemoteConfig>();
+        config->answers[c.key] = c.remote.empty() ? "{}" : c.remote;
+        caseRuntime.SetRemoteConfig(std::move(config));
+        errors.clear();
+
+        engine::GameObject& object = caseRuntime.graph.CreateDetached("Context Root");
+        ContextRoot& root = object.AddComponent<ContextRoot>();
+        root.databases = {{"databases/Tags"}, {"databases/" + std::string(c.key)}};
+        root.UsePipelines(pipelines);
+        caseRuntime.graph.Attach(object, caseRuntime.graph.activeScene());
+
+        ASSERT_EQ(errors.size(), 1u) << c.error;
+        EXPECT_THAT(errors[0], HasSubstr("cannot start: "));
+        EXPECT_THAT(errors[0], HasSubstr(c.error));
+        EXPECT_EQ(caseRuntime.exitCode(), 1) << c.error;
+        EXPECT_EQ(GNContextRoot::Container()->Resolve<ItemService>(), nullptr)
+            << "no service is bound";
+    }
 }
 
 TEST_F(ContextRootTest, TwoDatabasesOfOneClassStopTheSetup) {

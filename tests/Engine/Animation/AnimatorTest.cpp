@@ -281,10 +281,14 @@ TEST_F(AnimatorTest, AClonePlaysOnItsOwn) {
     EXPECT_EQ(runtime().controllers().size(), 1u) << "one controller shared";
 }
 
-TEST_F(AnimatorTest, AControllerThatFailsToLoadIsLoggedAndLeavesAnAnimatorThatDoesNothing) {
+TEST_F(AnimatorTest,
+       AControllerThatFailsToLoadIsLoggedEndsTheRunAndLeavesAnAnimatorThatDoesNothing) {
     WriteController("Broken", R"({ "states": [ { "name": "A", "length": 0 } ] })");
+    int assetErrors = 0;
+    runtime().onAssetError = [&assetErrors] { ++assetErrors; };
     Animator& broken = AddAnimator("animators/Broken");
     Animator& missing = AddAnimator("animators/Nowhere");
+    EXPECT_EQ(assetErrors, 2) << "the run ends on each";
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("Broken.json: states[0] \"A\", field \"length\": expected a positive "
                              "number of seconds, got 0"),

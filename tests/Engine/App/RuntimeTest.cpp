@@ -1,8 +1,11 @@
+#include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Storage/MemoryKeyValueStore.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace engine {
@@ -33,6 +36,20 @@ TEST(RuntimeTest, TheStoreIsInMemoryUntilReplaced) {
     runtime.SetStore(std::make_unique<MemoryKeyValueStore>());
     EXPECT_FALSE(runtime.store().Has("level"));
     EXPECT_THROW(runtime.SetStore(nullptr), std::invalid_argument);
+}
+
+TEST(RuntimeTest, ASceneNamingABrokenControllerMaterialOrGraphEndsTheRunWithOneError) {
+    for (const char* scene : {"scenes/Animator", "scenes/Material", "scenes/Graph"}) {
+        test_support::LogCapture log;
+        Runtime runtime({std::filesystem::path(BEACH_TEST_DATA_DIR) / "app/BrokenAssets", 1});
+        RegisterEngineComponents(runtime.registry);
+        runtime.scenes.LoadScene(scene);
+
+        EXPECT_TRUE(runtime.quitRequested()) << scene;
+        EXPECT_EQ(runtime.exitCode(), 1) << scene;
+        ASSERT_EQ(log.errors.size(), 1u) << scene;
+        EXPECT_NE(log.errors[0].find("/Broken.json: "), std::string::npos) << log.errors[0];
+    }
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ TEST_F(GraphOwnerTest, TheOwnersFieldsAreCheckedWhenItsGraphIsBuilt) {
              " is a behaviour tree, a StateMachineOwner runs a state machine"},
         {"graphs/Nowhere", "null", "cannot load graph 'graphs/Nowhere': no asset has this key"},
     };
+    int assetErrors = 0;
+    runtime->onAssetError = [&assetErrors] { ++assetErrors; };
     for (const Case& c : cases) {
         StateMachineOwner& guard = AddOwner("Guard", c.key, false);
         const auto overrides = nlohmann::json::parse(c.overrides);
@@ -162,8 +164,10 @@ TEST_F(GraphOwnerTest, TheOwnersFieldsAreCheckedWhenItsGraphIsBuilt) {
         }
         EXPECT_FALSE(guard.isRunning());
     }
+    EXPECT_EQ(assetErrors, static_cast<int>(std::size(cases))) << "each ends the run";
     StateMachineOwner& unnamed = AddOwner("Guard", "", false);
     EXPECT_THROW(unnamed.StartGraph(), GraphError);
+    EXPECT_EQ(assetErrors, static_cast<int>(std::size(cases))) << "no asset is broken";
 }
 
 TEST_F(GraphOwnerTest, DescribeGraphShowsWhatRunsWithTheTasksInfoTexts) {

@@ -133,7 +133,8 @@ TEST_F(MaterialTest, AnotherGraphHasItsOwnInstance) {
     EXPECT_EQ(mine, LoadSharedMaterial(runtime().graph, runtime().catalog, "materials/Sea"));
 }
 
-TEST_F(MaterialTest, AnAuthoredMaterialThatCannotBeReadLeavesThePlainColourAndOneError) {
+TEST_F(MaterialTest,
+       AnAuthoredMaterialThatCannotBeReadLeavesThePlainColourAndOneErrorAndEndsTheRun) {
     GameObject& object = runtime().graph.CreateDetached("Broken Sea");
     MeshRenderer& renderer = object.AddComponent<MeshRenderer>();
     const nlohmann::json key = "materials/Typo";
@@ -149,6 +150,8 @@ TEST_F(MaterialTest, AnAuthoredMaterialThatCannotBeReadLeavesThePlainColourAndOn
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("mesh renderer on 'Broken Sea'"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("unknown field \"colour\""), std::string::npos) << errors[0];
+    EXPECT_TRUE(runtime().quitRequested());
+    EXPECT_EQ(runtime().exitCode(), 1);
 }
 
 }  // namespace

@@ -53,12 +53,20 @@ TEST_F(GNDatabaseTest, EmptyRemoteDataChangesNothing) {
     EXPECT_EQ(database_.ToJson(), before_);
 }
 
-TEST_F(GNDatabaseTest, RemoteDataOverwritesNamedFieldsAndIgnoresUnknownNames) {
-    database_.UpdateRemoteData(R"({"_label": "bay", "_speed": 4, "nonsense": [1], "type": 0})");
+TEST_F(GNDatabaseTest, RemoteDataOverwritesNamedFields) {
+    database_.UpdateRemoteData(R"({"_label": "bay", "_speed": 4, "type": "SettingsDatabase"})");
     EXPECT_EQ(database_.label, "bay");
     EXPECT_FLOAT_EQ(database_.speed, 4.0f);
     EXPECT_EQ(database_.count, 3);
     EXPECT_EQ(database_.groups.size(), 1u);
+}
+
+TEST_F(GNDatabaseTest, RemoteNamesAreCheckedAsTheFilesAre) {
+    EXPECT_EQ(ErrorOf(R"({"_label": "bay", "nonsense": [1]})"),
+              "Settings (remote key \"settings\"): unknown field \"nonsense\"");
+    EXPECT_EQ(ErrorOf(R"({"_label": "bay", "type": 0})"),
+              "Settings (remote key \"settings\"): \"type\" must be \"SettingsDatabase\"");
+    EXPECT_EQ(database_.ToJson(), before_);
 }
 
 TEST_F(GNDatabaseTest, RemoteDataOfTheWrongKindChangesNothing) {
