@@ -1,5 +1,7 @@
 #include "Client/Views/SimDevice.h"
 
+#include "Engine/Core/Excerpt.h"
+
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -25,7 +27,7 @@ SimDevice ParseSimDevice(std::string_view name) {
             return device;
         }
     }
-    throw std::invalid_argument("unknown device '" + std::string(name) +
+    throw std::invalid_argument("unknown device '" + engine::Excerpt(name) +
                                 "': expected iPhoneX, iPhoneXsMax, Pixel3XL_LSL, "
                                 "Pixel3XL_LSR or None");
 }
