@@ -67,11 +67,12 @@ GameObject& SceneGraph::CloneDetached(const GameObject& original) {
 }
 
 void SceneGraph::CheckCloneable(const GameObject& original) const {
-    for (const auto& component : original.components_) {
-        if (!services_.registry.TypeOf(*component)) {
+    for (const auto& owned : original.components_) {
+        const Component& component = *owned;
+        if (!services_.registry.TypeOf(component)) {
             throw std::logic_error(
                 fmt::format("cannot clone '{}': its component type {} is not registered",
-                            original.name_, ReadableTypeName(typeid(*component))));
+                            original.name_, ReadableTypeName(typeid(component))));
         }
     }
     for (const Transform* child : original.transform_.children_) {
