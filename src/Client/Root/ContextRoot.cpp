@@ -1,11 +1,6 @@
 #include "Client/Root/ContextRoot.h"
 
-#include "Client/Databases/BuildingsDatabase.h"
-#include "Client/Databases/GameSettingsDatabase.h"
-#include "Client/Databases/ItemsDatabase.h"
-#include "Client/Databases/PlayerParametersDatabase.h"
-#include "Client/Databases/ProductsDatabase.h"
-#include "Client/Databases/WorkersDatabase.h"
+#include "Client/Databases/GameDatabases.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Client/Services/InputService.h"
@@ -59,12 +54,7 @@ void ContextRoot::Setup(IGNContainer& container) {
 void ContextRoot::BindDatabases(IGNContainer& container) {
     engine::Runtime& runtime = graph().runtime();
     Gannet::GNDatabaseLoader loader;
-    loader.Register<GameSettingsDatabase>();
-    loader.Register<ItemsDatabase>();
-    loader.Register<ProductsDatabase>();
-    loader.Register<BuildingsDatabase>();
-    loader.Register<WorkersDatabase>();
-    loader.Register<PlayerParametersDatabase>();
+    RegisterGameDatabases(loader);
     for (const engine::AssetKey& key : databases) {
         std::unique_ptr<Gannet::GNDatabase> database = loader.Load(runtime.catalog, key.key);
         // Checked as authored, then as overridden, so that the error names where the bad

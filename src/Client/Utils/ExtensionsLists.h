@@ -74,16 +74,36 @@ ElementOf<Seq> FirstValue(const Seq& seq, Pred pred) {
     return found == std::ranges::end(seq) ? ElementOf<Seq>{} : *found;
 }
 
-/// The last element, or default.
-template <std::ranges::bidirectional_range Seq>
-ElementOf<Seq> LastValue(const Seq& seq) {
-    return FirstValue(std::views::reverse(seq));
+namespace detail {
+
+// The last position whose element satisfies `pred`, or the end. Walked by hand: clang 14 cannot
+// build libstdc++ 12's std::views::reverse.
+template <class Seq, class Pred>
+std::ranges::iterator_t<const Seq> FindLast(const Seq& seq, Pred pred) {
+    const auto begin = std::ranges::begin(seq);
+    const auto end = std::ranges::next(begin, std::ranges::end(seq));
+    for (auto it = end; it != begin;) {
+        --it;
+        if (std::invoke(pred, *it)) {
+            return it;
+        }
+    }
+    return end;
 }
+
+}  // namespace detail
 
 /// The last element satisfying `pred`, or default.
 template <std::ranges::bidirectional_range Seq, ElementPredicate<Seq> Pred>
 ElementOf<Seq> LastValue(const Seq& seq, Pred pred) {
-    return FirstValue(std::views::reverse(seq), std::move(pred));
+    const auto found = detail::FindLast(seq, std::move(pred));
+    return found == std::ranges::end(seq) ? ElementOf<Seq>{} : *found;
+}
+
+/// The last element, or default.
+template <std::ranges::bidirectional_range Seq>
+ElementOf<Seq> LastValue(const Seq& seq) {
+    return LastValue(seq, [](const auto&) { return true; });
 }
 
 /// The same as FirstValue with a predicate.
@@ -103,10 +123,11 @@ int FindIndexValue(const Seq& seq, Pred pred) {
 
 /// The index of the last element satisfying `pred`, or -1.
 template <std::ranges::bidirectional_range Seq, ElementPredicate<Seq> Pred>
-requires std::ranges::sized_range<const Seq>
 int LastIndexValue(const Seq& seq, Pred pred) {
-    const int fromEnd = FindIndexValue(std::views::reverse(seq), std::move(pred));
-    return fromEnd < 0 ? -1 : static_cast<int>(std::ranges::size(seq)) - 1 - fromEnd;
+    const auto found = detail::FindLast(seq, std::move(pred));
+    return found == std::ranges::end(seq)
+               ? -1
+               : static_cast<int>(std::ranges::distance(std::ranges::begin(seq), found));
 }
 
 /// A new list of the elements satisfying `pred`, in order.

@@ -39,7 +39,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
                              state->speed,    SpeedMultiplier(*state), state->loop};
 }
 
-void Animator::Update(float deltaTime) {
+void Animator::Advance(float deltaTime) {
     const AnimatorState* state = currentState();
     if (!state || !(deltaTime >= 0.0f) || !std::isfinite(deltaTime)) {
         return;

@@ -90,7 +90,7 @@ public:
     /// Advances the current state by `deltaTime` seconds times the playback speed, then takes
     /// at most one transition (the new state starts at time 0). The runtime calls it for active
     /// and enabled animators; a negative or non-finite delta is ignored.
-    void Update(float deltaTime);
+    void Advance(float deltaTime);
     /// Back to the default state at time 0, with every parameter at its default.
     void Rebind();
 

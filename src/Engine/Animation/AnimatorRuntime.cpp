@@ -43,7 +43,7 @@ AnimatorRuntime::~AnimatorRuntime() {
 void AnimatorRuntime::Update(float deltaTime) {
     for (Animator* animator : animators_) {
         if (animator->isActiveAndEnabled()) {
-            animator->Update(deltaTime);
+            animator->Advance(deltaTime);
         }
     }
     for (ProceduralPose* pose : poses_) {

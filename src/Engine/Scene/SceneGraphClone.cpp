@@ -68,11 +68,12 @@ GameObject& SceneGraph::CloneDetached(const GameObject& original) {
 
 void SceneGraph::CheckCloneable(const GameObject& original) const {
     original.VisitTree([this](const GameObject& object) {
-        for (const auto& component : object.components_) {
-            if (!services_.registry.TypeOf(*component)) {
+        for (const auto& owned : object.components_) {
+            const Component& component = *owned;
+            if (!services_.registry.TypeOf(component)) {
                 throw std::logic_error(
                     fmt::format("cannot clone '{}': its component type {} is not registered",
-                                object.name_, ReadableTypeName(typeid(*component))));
+                                object.name_, ReadableTypeName(typeid(component))));
             }
         }
         return true;

@@ -2,6 +2,7 @@
 // tag and template they name is one of the tags and pools databases, under the same name.
 
 #include "Client/Databases/BuildingsDatabase.h"
+#include "Client/Databases/GameDatabases.h"
 #include "Client/Databases/GameSettingsDatabase.h"
 #include "Client/Databases/ItemsDatabase.h"
 #include "Client/Databases/PlayerParametersDatabase.h"
@@ -25,12 +26,7 @@ namespace {
 class GameDatabasesAssetsTest : public ::testing::Test {
 protected:
     GameDatabasesAssetsTest() : catalog(BEACH_ASSETS_DIR) {
-        loader.Register<GameSettingsDatabase>();
-        loader.Register<ItemsDatabase>();
-        loader.Register<ProductsDatabase>();
-        loader.Register<BuildingsDatabase>();
-        loader.Register<WorkersDatabase>();
-        loader.Register<PlayerParametersDatabase>();
+        RegisterGameDatabases(loader);
         tagsDatabase = loader.Load<Gannet::GNTagsDatabase>(catalog, "databases/Tags");
         tags.Init(tagsDatabase.get());
         const auto pools = loader.Load<Gannet::GNPoolsDatabase>(catalog, "databases/Pools");

@@ -40,10 +40,10 @@ TEST(PurchasedItemsDatabase, WithoutPaidEntriesEachCostEntryGetsOneWithNothingPa
 }
 
 TEST(PurchasedItemsDatabase, PaidEntriesOutOfStepWithTheCostAreAnError) {
-    for (const nlohmann::json& paid :
-         {nlohmann::json{CostOf(GNTags::Items__Cash(), 0)},
-          nlohmann::json{CostOf(GNTags::Items__Trash(), 0), CostOf(GNTags::Items__Cash(), 0)},
-          nlohmann::json::array()}) {
+    for (const nlohmann::json& paid : {nlohmann::json::array({CostOf(GNTags::Items__Cash(), 0)}),
+                                       nlohmann::json::array({CostOf(GNTags::Items__Trash(), 0),
+                                                              CostOf(GNTags::Items__Cash(), 0)}),
+                                       nlohmann::json::array()}) {
         BuildingsDatabase database;
         try {
             database.ReadJson(Boat(paid), "Buildings.json");

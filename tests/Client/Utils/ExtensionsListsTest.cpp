@@ -25,7 +25,7 @@ protected:
 
     // Ids 1..5; 1, 3 and 5 odd.
     const std::vector<PackedEntity> handles{{1, 1}, {2, 1}, {3, 2}, {4, 1}, {5, 3}};
-    const std::vector<PackedEntity> empty;
+    const std::vector<PackedEntity> empty{};
 };
 
 TEST_F(ExtensionsLists, AllAndAnyOnEmptyAndMixedLists) {
