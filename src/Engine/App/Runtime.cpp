@@ -33,6 +33,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
       animators(graph, catalog),
+      tweens(graph, time),
       loop(time, graph, routines, scenes),
       ui(graph, screen) {
     // Pointer events reach the UI before the keyboard hook below empties the queue.
@@ -49,6 +50,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
     loop.AddHook(FrameStage::AfterUpdate, "animators",
                  [this] { animators.Update(time.deltaTime()); });
+    loop.AddHook(FrameStage::AfterUpdate, "tweens", [this] { tweens.Update(); });
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {
