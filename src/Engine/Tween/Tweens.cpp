@@ -1,5 +1,6 @@
 // Starting tweens, their handles, and ending them by target.
 
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/Tweens_local.h"
 #include "Engine/UI/CanvasGroup.h"
@@ -50,8 +51,8 @@ Tween Tweens::Start(Kind kind, GameObject& object, void* target, Component* comp
                     float duration) {
     CheckSeconds("duration", duration);
     if (!object.attached()) {
-        throw std::invalid_argument(
-            fmt::format("'{}' is not in the live world: it cannot be tweened", object.name()));
+        throw std::invalid_argument(fmt::format(
+            "'{}' is not in the live world: it cannot be tweened", Excerpt(object.name())));
     }
     std::uint32_t index;
     if (!free_.empty()) {
