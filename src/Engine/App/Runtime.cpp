@@ -33,6 +33,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
       animators(graph, catalog),
+      tweens(graph, time),
       loop(time, graph, routines, scenes),
       ui(graph, screen) {
     // Pointer events reach the UI before the keyboard hook below empties the queue.
@@ -52,6 +53,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
     // A broken graph or controller met in play ends the run, as a broken scene does.
     graphs.onAssetError = [this] { RequestQuit(1); };
     animators.onAssetError = [this] { RequestQuit(1); };
+    loop.AddHook(FrameStage::AfterUpdate, "tweens", [this] { tweens.Update(); });
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {

@@ -1,9 +1,10 @@
 #pragma once
 // Everything the engine gives a running game, built in dependency order and torn down in
 // reverse: clocks and random numbers, routines, the component registry, the asset catalog,
-// the scene graph, templates, scene loading, physics, behaviour graphs, the frame loop, the screen
-// settings and the remote configuration. A driver (headless or windowed) owns one Runtime and feeds
-// it frames; components reach it through their graph (SceneGraph::runtime()).
+// the scene graph, templates, scene loading, physics, behaviour graphs, animators, tweens, the
+// frame loop, the screen settings and the remote configuration. A driver (headless or windowed)
+// owns one Runtime and feeds it frames; components reach it through their graph
+// (SceneGraph::runtime()).
 
 #include "Engine/Animation/AnimatorRuntime.h"
 #include "Engine/App/Console.h"
@@ -24,6 +25,7 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Tween/Tweens.h"
 #include "Engine/UI/UiSystem.h"
 
 #include <cstdint>
@@ -94,6 +96,8 @@ public:
     PhysicsWorld physics;
     graphs::GraphRuntime graphs;
     AnimatorRuntime animators;
+    /// Tweens of the graph's objects; destroyed before the graph, which tells it of removals.
+    Tweens tweens;
     FrameLoop loop;
     Screen screen;
     /// This frame's pointer and key events, and the keys held down.

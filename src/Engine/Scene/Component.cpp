@@ -26,6 +26,10 @@ bool Component::isActiveAndEnabled() const {
            gameObject_->activeInHierarchy();
 }
 
+bool Component::destroyRequested() const {
+    return destroyRequested_ || (gameObject_ && gameObject_->destroyRequested());
+}
+
 SceneGraph& Component::graph() const {
     if (!gameObject_) {
         throw std::logic_error("a component reaches its graph only once it is on an object");

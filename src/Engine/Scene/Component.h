@@ -29,6 +29,8 @@ public:
     /// (enabled and its object active in the hierarchy) changes.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    /// Destroy was asked for this component or its object: it goes at the end of the frame.
+    bool destroyRequested() const;
 
     /// Engine services of the graph this component lives in.
     SceneGraph& graph() const;

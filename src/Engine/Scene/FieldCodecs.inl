@@ -29,6 +29,7 @@
 namespace engine {
 
 class Transform;
+class AnimationCurve;
 
 namespace detail {
 
@@ -267,6 +268,14 @@ struct FieldCodec<R, std::enable_if_t<AuthoredRecord<R>>> {
             entry.remap(value, map);
         }
     }
+};
+
+/// An animation curve (Engine/Math/AnimationCurve.h): an array of keys, each a record
+/// {"time", "value", "inTangent", "outTangent"} with the parts left out 0, in strictly increasing
+/// time; errors name the key ("[2]: time 0.5 does not come after ...").
+template <>
+struct FieldCodec<AnimationCurve> : PlainFieldCodec {
+    static void Read(AnimationCurve& value, const nlohmann::json& json, ReferenceResolver& refs);
 };
 
 }  // namespace engine

@@ -35,6 +35,17 @@ struct SceneServices {
     Runtime* runtime = nullptr;
 };
 
+/// Told once per removal pass, after the last removal callback and before anything is freed,
+/// while everything that goes still answers destroyRequested(): a holder of plain pointers into
+/// the scene (the tweens) drops those that are about to dangle. It must run no game code.
+class RemovalObserver {
+public:
+    virtual void BeforeFree() = 0;
+
+protected:
+    ~RemovalObserver() = default;
+};
+
 class SceneGraph {
 public:
     explicit SceneGraph(SceneServices services);
@@ -88,6 +99,10 @@ public:
     /// enabled, then OnDestroy). Until then they keep working. Asking twice is harmless.
     void Destroy(GameObject& object);
     void Destroy(Component& component);
+
+    /// Observers are told in the order they were added; one must be removed before it goes.
+    void AddRemovalObserver(RemovalObserver& observer);
+    void RemoveRemovalObserver(RemovalObserver& observer);
 
     /// Number of attached objects alive (destroy requested included until removal).
     int objectCount() const;
@@ -169,6 +184,7 @@ private:
     std::vector<Component*> startingNow_;  // RunStarts' batch; keeps capacity
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    std::vector<RemovalObserver*> removalObservers_;
     bool sceneUnloadPending_ = false;
     int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
     bool starting_ = false;  // RunStarts running

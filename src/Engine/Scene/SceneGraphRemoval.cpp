@@ -94,6 +94,14 @@ void SceneGraph::Destroy(Component& component) {
     destroyedComponents_.push_back(&component);
 }
 
+void SceneGraph::AddRemovalObserver(RemovalObserver& observer) {
+    removalObservers_.push_back(&observer);
+}
+
+void SceneGraph::RemoveRemovalObserver(RemovalObserver& observer) {
+    std::erase(removalObservers_, &observer);
+}
+
 void SceneGraph::RemoveDestroyed() {
     if (stepDepth_ > 0 || removing_) {
         throw std::logic_error("RemoveDestroyed runs between the frame's steps, not inside one");
@@ -103,6 +111,9 @@ void SceneGraph::RemoveDestroyed() {
     }
     removing_ = true;
     while (NotifyRemovals()) {
+    }
+    for (RemovalObserver* observer : removalObservers_) {
+        observer->BeforeFree();
     }
     FreeRemoved();
     DropUnloadedScenes();

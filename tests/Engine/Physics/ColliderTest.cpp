@@ -1,5 +1,6 @@
 #include "Engine/Physics/RegisterPhysicsComponents.h"
 #include "PhysicsFixture.h"
+#include "Support/NoReferences.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@
 
 namespace engine::physics_test {
 namespace {
+
+using test_support::NoReferences;
 
 using testing::ElementsAre;
 
@@ -27,14 +30,6 @@ protected:
         }
         return names;
     }
-};
-
-// Scene files have no references here: every lookup is a mistake.
-class NoReferences : public ReferenceResolver {
-public:
-    GameObject& ResolveObject(std::string_view) override { throw FieldError("no objects"); }
-    Component* ResolveComponentId(std::string_view) override { throw FieldError("no ids"); }
-    void CheckAssetKey(std::string_view) override { throw FieldError("no assets"); }
 };
 
 TEST_F(Colliders, TakeTheObjectsScaleRotationAndCentre) {

@@ -1,5 +1,6 @@
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/Scene/FieldCodec.h"
+#include "Support/NoReferences.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
@@ -8,12 +9,7 @@
 namespace engine {
 namespace {
 
-class NoReferences : public ReferenceResolver {
-public:
-    GameObject& ResolveObject(std::string_view) override { throw FieldError("no objects"); }
-    Component* ResolveComponentId(std::string_view) override { return nullptr; }
-    void CheckAssetKey(std::string_view) override {}
-};
+using test_support::NoReferences;
 
 class PrimitiveMeshTest : public testing::TestWithParam<PrimitiveShape> {};
 

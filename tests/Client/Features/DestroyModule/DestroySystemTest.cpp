@@ -138,6 +138,25 @@ TEST_F(DestroySystemTest, AnObjectNoPoolHandedOutIsDestroyedWithItsEntity) {
     EXPECT_EQ(runtime.graph.objectCount(), objects - 1);
 }
 
+TEST_F(DestroySystemTest, StopsTheTweensOfTheObjectAndItsChildrenWithoutCompletingThem) {
+    int entity = 0;
+    engine::GameObject* box = SpawnMarked(kBox, 1.5f * kFrame, entity);
+    ASSERT_NE(box, nullptr);
+    engine::Transform& lid = *box->transform().GetChild(0);
+    runtime.tweens.LocalMove(box->transform(), {0, 0, 50}, 10);
+    runtime.tweens.Scale(lid, 0, 10);
+    RunFrame();
+    RunFrame();
+    ASSERT_FALSE(box->activeSelf());
+    EXPECT_FALSE(runtime.tweens.IsTweening(*box));
+    EXPECT_FALSE(runtime.tweens.IsTweening(lid));
+    const glm::vec3 resting = box->transform().localPosition();
+    EXPECT_LT(resting.z, 1.0f);
+    RunFrame();
+    EXPECT_EQ(box->transform().localPosition(), resting);
+    EXPECT_GT(lid.localScale().x, 0.9f);
+}
+
 // Spawns a Box that goes at once and a Ball that goes two frames later, every frame, and keeps
 // the most scene objects seen alive after the first frames.
 class PoolSoak : public engine::Component {

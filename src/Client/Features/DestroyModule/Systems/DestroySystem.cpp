@@ -1,5 +1,6 @@
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 
+#include "Engine/App/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
@@ -35,9 +36,13 @@ void DestroySystem::Tick(engine::ecs::Systems& /*systems*/) {
 }
 
 void DestroySystem::Remove(int entity, engine::GameObject& instance) {
-    // Tweens slot: once tweens exist, every tween running on the object's transform and on
-    // each of its direct children is stopped here, without completing it, so that no tween
-    // moves the object while it waits in its pool or jumps at its next life's start.
+    // Its tweens and its children's stop where they are, without completing, so that no tween
+    // moves the object while it waits in its pool or jumps to an end at its next life's start.
+    engine::Tweens& tweens = instance.graph().runtime().tweens;
+    tweens.Kill(instance);
+    for (const engine::Transform* child : instance.transform().children()) {
+        tweens.Kill(child->gameObject());
+    }
     _spawned->Del(entity);
     if (!_poolsService->Despawn(&instance)) {
         // Not pooled content: it ends here, entity and all.

@@ -1,8 +1,8 @@
 #pragma once
 // Reads: Destroy and Spawned, the entity's scene object (GameObjectRef) and its frame clock.
-// Writes: lowers Destroy.DelayTimer; once it is no longer above 0, removes Spawned and gives the
-// object back to the pool service, or destroys the object and deletes the entity when no pool
-// takes it.
+// Writes: lowers Destroy.DelayTimer; once it is no longer above 0, kills the tweens on the object
+// and its direct children, removes Spawned and gives the object back to the pool service, or
+// destroys the object and deletes the entity when no pool takes it.
 // Runs: last in the late group, the very last system of the frame, so every earlier system of
 // the frame still sees an entity marked this frame.
 
