@@ -4,6 +4,7 @@
 // the cost. Reported per frame and per figure, with the heap allocations a frame makes.
 
 #include "AllocationCounter.h"
+#include "BareScene.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorRuntime.h"
 #include "Engine/Animation/ProceduralPose.h"
@@ -49,7 +50,7 @@ std::filesystem::path WriteAssets() {
     return folder;
 }
 
-class Beach {
+class Beach : public bench_support::BareScene {
 public:
     Beach() {
         for (int i = 0; i < kFigures; ++i) {
@@ -94,11 +95,6 @@ private:
     }
 
 public:
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    SceneGraph graph{SceneServices{registry, time, random, routines}};
     AssetCatalog catalog{WriteAssets()};
     AnimatorRuntime animators{graph, catalog};
 

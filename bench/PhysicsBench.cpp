@@ -4,6 +4,7 @@
 // with the heap allocations a step makes once the scene has settled.
 
 #include "AllocationCounter.h"
+#include "BareScene.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
@@ -46,7 +47,7 @@ public:
     void OnTriggerExit(Collider&) override { ++heard; }
 };
 
-class Beach {
+class Beach : public bench_support::BareScene {
 public:
     explicit Beach(bool walkersMove) : walkersMove_(walkersMove) {
         const int side = static_cast<int>(std::sqrt(static_cast<float>(kZones))) + 1;
@@ -102,11 +103,6 @@ private:
     float Coordinate() { return random.Range(0.0f, kBeach); }
 
 public:
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    SceneGraph graph{SceneServices{registry, time, random, routines}};
     PhysicsWorld world{graph};
 
 private:

@@ -5,6 +5,7 @@
 // read the bottom; it allocates nothing.
 
 #include "AllocationCounter.h"
+#include "BareScene.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
@@ -17,13 +18,7 @@ namespace {
 
 using namespace engine;
 
-struct World {
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    SceneGraph graph{SceneServices{registry, time, random, routines}};
-
+struct World : public bench_support::BareScene {
     // A detached chain `depth` objects deep; returns its bottom.
     GameObject& Chain(int depth) {
         GameObject* parent = &graph.CreateDetached("Link");

@@ -4,6 +4,7 @@
 // tween, with the heap allocations a frame makes after the warm-up (the target is 0).
 
 #include "AllocationCounter.h"
+#include "BareScene.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
@@ -25,7 +26,7 @@ constexpr int kTweens = 5000;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kEases = static_cast<int>(Ease::InOutBounce) + 1;
 
-class Crowd {
+class Crowd : public bench_support::BareScene {
 public:
     Crowd() : values_(kTweens, 0.0f) {
         for (int i = 0; i < kTweens; ++i) {
@@ -78,11 +79,6 @@ private:
     }
 
 public:
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    SceneGraph graph{SceneServices{registry, time, random, routines}};
     Tweens tweens{graph, time};
 
 private:

@@ -5,6 +5,7 @@
 // allocations a frame makes once the interface has settled.
 
 #include "AllocationCounter.h"
+#include "BareScene.h"
 #include "Engine/App/Screen.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
@@ -38,7 +39,7 @@ constexpr int kCells = 8;
 // Canvas, rows, and per cell the cell, its label and its button.
 constexpr int kElements = 1 + kRows + kRows * kCells * 3;
 
-class Hud {
+class Hud : public bench_support::BareScene {
 public:
     Hud() {
         GameObject& canvas = graph.CreateObject("Canvas");
@@ -90,11 +91,6 @@ public:
 
     void Draw() { CollectUiDrawList(graph, screen, list); }
 
-    ComponentRegistry registry;
-    Time time;
-    Random random{5};
-    Routines routines{time};
-    SceneGraph graph{SceneServices{registry, time, random, routines}};
     Screen screen;
     UiSystem ui{graph, screen};
     InputQueue input;
