@@ -43,7 +43,7 @@ protected:
     /// A task instance for `desc`, attached to the owner, its parameters bound to this run's
     /// blackboard or given their literals. T is the kind of task it describes.
     template <class T>
-    std::unique_ptr<T> MakeTask(const TaskSpec& desc) {
+    std::unique_ptr<T> MakeTask(const TaskDesc& desc) {
         return std::unique_ptr<T>(static_cast<T*>(MakeAnyTask(desc).release()));
     }
 
@@ -52,7 +52,7 @@ protected:
     unsigned generation_ = 0;
 
 private:
-    std::unique_ptr<Task> MakeAnyTask(const TaskSpec& desc);
+    std::unique_ptr<Task> MakeAnyTask(const TaskDesc& desc);
 
     const GraphAsset& asset_;
     GraphOwner& owner_;

@@ -8,7 +8,7 @@
 namespace engine::graphs::detail {
 
 struct TaskDriver {
-    static void Attach(Task& task, GraphOwner& agent, const TaskSpec& desc) {
+    static void Attach(Task& task, GraphOwner& agent, const TaskDesc& desc) {
         task.agent_ = &agent;
         task.spec_ = &desc;
     }
