@@ -31,14 +31,13 @@ int BehaviourTreeRun::Build(const TreeNodeDesc& desc) {
     return index;
 }
 
-void BehaviourTreeRun::Restart() {
-    ++generation_;
+void BehaviourTreeRun::Rewind() {
     for (Node& node : nodes_) {
         node.status = RunStatus::Idle;
     }
 }
 
-RunStatus BehaviourTreeRun::Step() {
+RunStatus BehaviourTreeRun::Advance() {
     const unsigned generation = generation_;
     const RunStatus status = Tick(0, generation);
     if (generation != generation_ || status == RunStatus::Running || loop_) {
@@ -47,8 +46,7 @@ RunStatus BehaviourTreeRun::Step() {
     return status;
 }
 
-void BehaviourTreeRun::Interrupt() {
-    ++generation_;
+void BehaviourTreeRun::StopActions() {
     for (Node& node : nodes_) {
         if (node.action && node.status == RunStatus::Running) {
             TaskDriver::Interrupt(*node.action);

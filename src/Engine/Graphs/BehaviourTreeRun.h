@@ -25,12 +25,13 @@ public:
     BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeDesc& tree, GraphOwner& owner,
                      const ValueTypes& types, const nlohmann::json* overrides, std::string label);
 
-    void Restart() override;
-    RunStatus Step() override;
-    void Interrupt() override;
     std::string Describe() const override;
 
 private:
+    void Rewind() override;
+    RunStatus Advance() override;
+    void StopActions() override;
+
     struct Node {
         const TreeNodeDesc* desc = nullptr;
         std::vector<int> children;

@@ -44,6 +44,9 @@ GraphRun::GraphRun(const GraphAsset& asset, GraphOwner& owner, const ValueTypes&
 std::unique_ptr<Task> GraphRun::MakeAnyTask(const TaskDesc& desc) {
     std::unique_ptr<Task> task = desc.type->Create();
     detail::TaskDriver::Attach(*task, owner_, desc);
+    if (auto* condition = dynamic_cast<ConditionTask*>(task.get())) {
+        detail::TaskDriver::Follow(*condition, generation_);
+    }
     for (const ParameterBinding& binding : desc.parameters) {
         if (binding.variable >= 0) {
             const auto index = static_cast<std::size_t>(binding.variable);

@@ -29,12 +29,11 @@ StateMachineRun::StateMachineRun(const GraphAsset& asset, const StateMachineDesc
     }
 }
 
-void StateMachineRun::Restart() {
-    ++generation_;
+void StateMachineRun::Rewind() {
     current_ = -1;
 }
 
-RunStatus StateMachineRun::Step() {
+RunStatus StateMachineRun::Advance() {
     const unsigned generation = generation_;
     if (current_ < 0) {
         return Enter(machine_.start, generation) ? Result() : RunStatus::Running;
@@ -52,8 +51,7 @@ RunStatus StateMachineRun::Step() {
     return Result();
 }
 
-void StateMachineRun::Interrupt() {
-    ++generation_;
+void StateMachineRun::StopActions() {
     if (current_ >= 0 && actions_ == RunStatus::Running && actionStarted_) {
         TaskDriver::Interrupt(*states_[current_].actions[action_]);
     }

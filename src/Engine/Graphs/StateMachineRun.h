@@ -23,15 +23,16 @@ public:
     StateMachineRun(const GraphAsset& asset, const StateMachineDesc& machine, GraphOwner& owner,
                     const ValueTypes& types, const nlohmann::json* overrides, std::string label);
 
-    void Restart() override;
-    RunStatus Step() override;
-    void Interrupt() override;
     std::string Describe() const override;
 
     /// The current (or, once stopped, the last) state's name; empty before the first step.
     std::string_view currentState() const;
 
 private:
+    void Rewind() override;
+    RunStatus Advance() override;
+    void StopActions() override;
+
     struct Transition {
         const TransitionDesc* desc;
         std::vector<std::unique_ptr<ConditionTask>> conditions;
