@@ -6,11 +6,11 @@
 
 #include "AllocationCounter.h"
 #include "BareScene.h"
-#include "Engine/App/Screen.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/UI/Button.h"

@@ -5,8 +5,8 @@
 // (SetSim, from --simulate-device).
 
 #include "Client/Views/SimDevice.h"
-#include "Engine/App/Screen.h"
 #include "Engine/Math/Rect.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/Core/GNView.h"
 

@@ -27,7 +27,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
       routines(time),
       catalog(settings.assetsRoot),
       layers(catalog),
-      graph(SceneServices{registry, time, random, routines, this}),
+      graph(SceneServices{registry, time, random, routines, this, &screen}),
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),

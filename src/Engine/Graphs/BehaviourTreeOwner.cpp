@@ -7,7 +7,7 @@ namespace engine::graphs {
 std::unique_ptr<GraphRun> BehaviourTreeOwner::CreateRun(const GraphAsset& asset,
                                                         const ValueTypes& types,
                                                         const nlohmann::json* overrides) {
-    return MakeRun<BehaviourTreeRun, BehaviourTreeSpec>(asset, types, overrides,
+    return MakeRun<BehaviourTreeRun, BehaviourTreeDesc>(asset, types, overrides,
                                                         "BehaviourTreeOwner");
 }
 

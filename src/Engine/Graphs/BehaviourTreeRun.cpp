@@ -8,14 +8,14 @@ namespace engine::graphs {
 
 using detail::TaskDriver;
 
-BehaviourTreeRun::BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeSpec& tree,
+BehaviourTreeRun::BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeDesc& tree,
                                    GraphOwner& owner, const ValueTypes& types,
                                    const nlohmann::json* overrides, std::string label)
     : GraphRun(asset, owner, types, overrides, std::move(label)), loop_(tree.loop) {
     Build(tree.root);
 }
 
-int BehaviourTreeRun::Build(const TreeNodeSpec& desc) {
+int BehaviourTreeRun::Build(const TreeNodeDesc& desc) {
     const int index = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
     nodes_[index].desc = &desc;
@@ -24,21 +24,20 @@ int BehaviourTreeRun::Build(const TreeNodeSpec& desc) {
     } else if (desc.kind == TreeNodeKind::Condition) {
         nodes_[index].condition = MakeTask<ConditionTask>(desc.task);
     }
-    for (const TreeNodeSpec& child : desc.children) {
+    for (const TreeNodeDesc& child : desc.children) {
         const int childIndex = Build(child);
         nodes_[index].children.push_back(childIndex);
     }
     return index;
 }
 
-void BehaviourTreeRun::Restart() {
-    ++generation_;
+void BehaviourTreeRun::Rewind() {
     for (Node& node : nodes_) {
         node.status = RunStatus::Idle;
     }
 }
 
-RunStatus BehaviourTreeRun::Step() {
+RunStatus BehaviourTreeRun::Advance() {
     const unsigned generation = generation_;
     const RunStatus status = Tick(0, generation);
     if (generation != generation_ || status == RunStatus::Running || loop_) {
@@ -47,8 +46,7 @@ RunStatus BehaviourTreeRun::Step() {
     return status;
 }
 
-void BehaviourTreeRun::Interrupt() {
-    ++generation_;
+void BehaviourTreeRun::StopActions() {
     for (Node& node : nodes_) {
         if (node.action && node.status == RunStatus::Running) {
             TaskDriver::Interrupt(*node.action);

@@ -22,17 +22,18 @@ namespace engine::graphs {
 
 class BehaviourTreeRun final : public GraphRun {
 public:
-    BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeSpec& tree, GraphOwner& owner,
+    BehaviourTreeRun(const GraphAsset& asset, const BehaviourTreeDesc& tree, GraphOwner& owner,
                      const ValueTypes& types, const nlohmann::json* overrides, std::string label);
 
-    void Restart() override;
-    RunStatus Step() override;
-    void Interrupt() override;
     std::string Describe() const override;
 
 private:
+    void Rewind() override;
+    RunStatus Advance() override;
+    void StopActions() override;
+
     struct Node {
-        const TreeNodeSpec* desc = nullptr;
+        const TreeNodeDesc* desc = nullptr;
         std::vector<int> children;
         RunStatus status = RunStatus::Idle;  // Running while the node is part of the current run
         std::size_t cursor = 0;              // composites: the running child; repeat: runs so far
@@ -40,7 +41,7 @@ private:
         std::unique_ptr<ConditionTask> condition;
     };
 
-    int Build(const TreeNodeSpec& desc);
+    int Build(const TreeNodeDesc& desc);
     // The node's status after this tick; Idle when a task's hook stopped or restarted the graph.
     RunStatus Tick(int index, unsigned generation);
     RunStatus TickComposite(Node& node, RunStatus decisive, unsigned generation);

@@ -8,7 +8,9 @@ bool ConditionTask::Evaluate() {
     }
     if (yielded_) {
         yielded_ = false;
-        return true;
+        if (graphGeneration_ && *graphGeneration_ == yieldedIn_) {
+            return true;
+        }
     }
     bool holds = false;
     Guard("OnCheck", [&] { holds = OnCheck(); });

@@ -17,7 +17,7 @@ class TaskType;
 class ValueType;
 struct ParameterInfo;
 
-struct VariableSpec {
+struct VariableDesc {
     std::string name;
     const ValueType* type = nullptr;
     std::unique_ptr<ValueBox> initial;
@@ -30,7 +30,7 @@ struct ParameterBinding {
     std::unique_ptr<ValueBox> literal;
 };
 
-struct TaskSpec {
+struct TaskDesc {
     const TaskType* type = nullptr;
     /// Where the task sits, as logs and errors name it: state "Walk", actions[0] "MoveTo".
     std::string site;
@@ -41,44 +41,44 @@ struct TaskSpec {
 /// When a transition is considered: every step, or once the state's actions have ended.
 enum class TransitionTrigger { EveryStep, Finished, Succeeded, Failed };
 
-struct TransitionSpec {
-    int target = 0;  // index into StateMachineSpec::states
+struct TransitionDesc {
+    int target = 0;  // index into StateMachineDesc::states
     TransitionTrigger trigger = TransitionTrigger::EveryStep;
     /// All must hold; none means the transition is open as soon as its trigger is.
-    std::vector<TaskSpec> conditions;
+    std::vector<TaskDesc> conditions;
 };
 
-struct StateSpec {
+struct StateDesc {
     std::string name;
     /// Run one after another; the list fails at the first action that fails.
-    std::vector<TaskSpec> actions;
+    std::vector<TaskDesc> actions;
     /// Checked in order; the first open one is taken.
-    std::vector<TransitionSpec> transitions;
+    std::vector<TransitionDesc> transitions;
     /// Ends the machine (with the actions' result) once its actions have ended.
     bool final = false;
 };
 
-struct StateMachineSpec {
-    std::vector<StateSpec> states;
+struct StateMachineDesc {
+    std::vector<StateDesc> states;
     int start = 0;
 };
 
 enum class TreeNodeKind { Sequence, Selector, Repeat, Inverter, Action, Condition };
 
-struct TreeNodeSpec {
+struct TreeNodeDesc {
     TreeNodeKind kind = TreeNodeKind::Sequence;
     /// Action and condition leaves only, for messages: "root/1", "root/Work/0" (child indices,
     /// or names where the file gives them).
     std::string path;
-    std::vector<TreeNodeSpec> children;
+    std::vector<TreeNodeDesc> children;
     /// Repeat only: how many runs of the child; 0 repeats forever.
     int times = 0;
     /// Action and condition leaves only.
-    TaskSpec task;
+    TaskDesc task;
 };
 
-struct BehaviourTreeSpec {
-    TreeNodeSpec root;
+struct BehaviourTreeDesc {
+    TreeNodeDesc root;
     /// Start again when the root ends instead of ending the graph.
     bool loop = false;
 };
@@ -89,11 +89,11 @@ struct GraphAsset {
     std::string key;
     /// The file it was read from, for messages.
     std::string file;
-    std::vector<VariableSpec> variables;
-    std::variant<StateMachineSpec, BehaviourTreeSpec> graph;
+    std::vector<VariableDesc> variables;
+    std::variant<StateMachineDesc, BehaviourTreeDesc> graph;
 
     GraphKind kind() const {
-        return std::holds_alternative<StateMachineSpec>(graph) ? GraphKind::StateMachine
+        return std::holds_alternative<StateMachineDesc>(graph) ? GraphKind::StateMachine
                                                                : GraphKind::BehaviourTree;
     }
 };

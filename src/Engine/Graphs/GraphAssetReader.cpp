@@ -85,7 +85,7 @@ void GraphReader::ReadVariables(const json& variables) {
             Fail(site, fmt::format("unknown value type \"{}\" (known: {})", Excerpt(typeName),
                                    types_.ListNames()));
         }
-        VariableSpec variable{name, type, nullptr};
+        VariableDesc variable{name, type, nullptr};
         if (const auto value = declaration.find("value"); value != declaration.end()) {
             try {
                 variable.initial = type->Read(*value);
@@ -99,7 +99,7 @@ void GraphReader::ReadVariables(const json& variables) {
     }
 }
 
-TaskSpec GraphReader::ReadTask(const json& entry, std::string_view typeKey, TaskKind kind,
+TaskDesc GraphReader::ReadTask(const json& entry, std::string_view typeKey, TaskKind kind,
                                const std::string& site, bool named) {
     RequireObject(entry, site);
     const std::string& typeName = RequireString(entry, typeKey, site);
@@ -121,8 +121,8 @@ TaskSpec GraphReader::ReadTask(const json& entry, std::string_view typeKey, Task
     return MakeTask(*type, params == entry.end() ? nullptr : &*params, std::move(taskSite));
 }
 
-TaskSpec GraphReader::MakeTask(const TaskType& type, const json* params, std::string site) {
-    TaskSpec task{&type, std::move(site), {}};
+TaskDesc GraphReader::MakeTask(const TaskType& type, const json* params, std::string site) {
+    TaskDesc task{&type, std::move(site), {}};
     if (!params) {
         return task;
     }

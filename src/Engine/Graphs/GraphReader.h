@@ -37,27 +37,27 @@ private:
     void ReadVariables(const json& variables);
     /// A task entry whose type is under `typeKey`, next to its "params" and, for a tree node
     /// (`named`), its "name".
-    TaskSpec ReadTask(const json& entry, std::string_view typeKey, TaskKind kind,
+    TaskDesc ReadTask(const json& entry, std::string_view typeKey, TaskKind kind,
                       const std::string& site, bool named);
     /// The task of a known type, with the entry's "params" (null for none).
-    TaskSpec MakeTask(const TaskType& type, const json* params, std::string site);
+    TaskDesc MakeTask(const TaskType& type, const json* params, std::string site);
     ParameterBinding ReadBinding(const ParameterInfo& parameter, const json& value,
                                  const std::string& site);
 
     // State machines.
-    StateMachineSpec ReadStateMachine(const json& document);
-    StateSpec ReadState(const json& entry, const std::string& site,
-                        const StateMachineSpec& machine);
-    TransitionSpec ReadTransition(const json& entry, const std::string& site,
-                                  const StateMachineSpec& machine);
+    StateMachineDesc ReadStateMachine(const json& document);
+    StateDesc ReadState(const json& entry, const std::string& site,
+                        const StateMachineDesc& machine);
+    TransitionDesc ReadTransition(const json& entry, const std::string& site,
+                                  const StateMachineDesc& machine);
 
     // Behaviour trees. The node being read is the last of treePath_.
-    BehaviourTreeSpec ReadTree(const json& document);
+    BehaviourTreeDesc ReadTree(const json& document);
     /// The node `entry` one level below the node being read; `part` stands for it in paths
     /// unless it has a name.
-    TreeNodeSpec ReadNode(const json& entry, TreePathPart part);
-    TreeNodeSpec ReadNodeContent(const json& entry);
-    void ReadChildren(const json& list, std::string_view key, TreeNodeSpec& node);
+    TreeNodeDesc ReadNode(const json& entry, TreePathPart part);
+    TreeNodeDesc ReadNodeContent(const json& entry);
+    void ReadChildren(const json& list, std::string_view key, TreeNodeDesc& node);
     /// "root/Work/0": the node being read, formatted only for messages and leaves.
     std::string TreePath() const;
     /// `node "root/Work/0"`.

@@ -13,7 +13,7 @@ namespace engine::graphs::detail {
 
 namespace {
 
-int FindState(const StateMachineSpec& machine, std::string_view name) {
+int FindState(const StateMachineDesc& machine, std::string_view name) {
     for (std::size_t i = 0; i < machine.states.size(); ++i) {
         if (machine.states[i].name == name) {
             return static_cast<int>(i);
@@ -24,13 +24,13 @@ int FindState(const StateMachineSpec& machine, std::string_view name) {
 
 }  // namespace
 
-StateMachineSpec GraphReader::ReadStateMachine(const json& document) {
+StateMachineDesc GraphReader::ReadStateMachine(const json& document) {
     const json& states = Require(document, "states", "");
     if (!states.is_array() || states.empty()) {
         Fail("", fmt::format("\"states\": expected a non-empty array, got {}",
                              states.is_array() ? "an empty one" : JsonKindName(states)));
     }
-    StateMachineSpec machine;
+    StateMachineDesc machine;
     // Names first, so that a transition may lead to a state further down the file.
     for (std::size_t i = 0; i < states.size(); ++i) {
         const std::string site = fmt::format("states[{}]", i);
@@ -39,7 +39,7 @@ StateMachineSpec GraphReader::ReadStateMachine(const json& document) {
         if (FindState(machine, name) >= 0) {
             Fail(site, fmt::format("state \"{}\" is declared twice", Excerpt(name)));
         }
-        machine.states.push_back(StateSpec{name, {}, {}, false});
+        machine.states.push_back(StateDesc{name, {}, {}, false});
     }
     for (std::size_t i = 0; i < states.size(); ++i) {
         const std::string site = fmt::format("state \"{}\"", Excerpt(machine.states[i].name));
@@ -53,10 +53,10 @@ StateMachineSpec GraphReader::ReadStateMachine(const json& document) {
     return machine;
 }
 
-StateSpec GraphReader::ReadState(const json& entry, const std::string& site,
-                                 const StateMachineSpec& machine) {
+StateDesc GraphReader::ReadState(const json& entry, const std::string& site,
+                                 const StateMachineDesc& machine) {
     CheckKeys(entry, {"name", "actions", "transitions", "final"}, site);
-    StateSpec state{entry["name"].get<std::string>(), {}, {}, false};
+    StateDesc state{entry["name"].get<std::string>(), {}, {}, false};
     state.final = OptionalBool(entry, "final", false, site);
     const auto list = [&](std::string_view key) -> const json* {
         const auto found = entry.find(key);
@@ -86,11 +86,11 @@ StateSpec GraphReader::ReadState(const json& entry, const std::string& site,
     return state;
 }
 
-TransitionSpec GraphReader::ReadTransition(const json& entry, const std::string& site,
-                                           const StateMachineSpec& machine) {
+TransitionDesc GraphReader::ReadTransition(const json& entry, const std::string& site,
+                                           const StateMachineDesc& machine) {
     RequireObject(entry, site);
     CheckKeys(entry, {"to", "on", "conditions"}, site);
-    TransitionSpec transition;
+    TransitionDesc transition;
     const std::string& target = RequireString(entry, "to", site);
     transition.target = FindState(machine, target);
     if (transition.target < 0) {

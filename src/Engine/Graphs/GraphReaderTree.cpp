@@ -38,14 +38,14 @@ std::string_view NodeName(const nlohmann::json& node) {
 
 }  // namespace
 
-BehaviourTreeSpec GraphReader::ReadTree(const json& document) {
-    BehaviourTreeSpec tree;
+BehaviourTreeDesc GraphReader::ReadTree(const json& document) {
+    BehaviourTreeDesc tree;
     tree.loop = OptionalBool(document, "loop", false, "");
     tree.root = ReadNode(Require(document, "root", ""), {"root"});
     return tree;
 }
 
-TreeNodeSpec GraphReader::ReadNode(const json& entry, TreePathPart part) {
+TreeNodeDesc GraphReader::ReadNode(const json& entry, TreePathPart part) {
     if (const std::string_view name = NodeName(entry); !name.empty()) {
         part.name = name;
     }
@@ -53,12 +53,12 @@ TreeNodeSpec GraphReader::ReadNode(const json& entry, TreePathPart part) {
     if (treePath_.size() > kMaxTreeDepth) {
         FailNode(fmt::format("tree nested deeper than {} nodes", kMaxTreeDepth));
     }
-    TreeNodeSpec node = ReadNodeContent(entry);
+    TreeNodeDesc node = ReadNodeContent(entry);
     treePath_.pop_back();
     return node;
 }
 
-TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
+TreeNodeDesc GraphReader::ReadNodeContent(const json& entry) {
     if (!entry.is_object()) {
         FailNode(fmt::format("expected an object, got {}", JsonKindName(entry)));
     }
@@ -86,7 +86,7 @@ TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
         }
     };
 
-    TreeNodeSpec node;
+    TreeNodeDesc node;
     const json& content = *entry.find(kind);
     if (kind == "action" || kind == "condition") {
         const bool action = kind == "action";
@@ -132,7 +132,7 @@ TreeNodeSpec GraphReader::ReadNodeContent(const json& entry) {
     return node;
 }
 
-void GraphReader::ReadChildren(const json& list, std::string_view key, TreeNodeSpec& node) {
+void GraphReader::ReadChildren(const json& list, std::string_view key, TreeNodeDesc& node) {
     if (!list.is_array() || list.empty()) {
         FailNode(fmt::format("\"{}\": expected a non-empty array of nodes, got {}", key,
                              list.is_array() ? "an empty one" : JsonKindName(list)));

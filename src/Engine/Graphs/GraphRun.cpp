@@ -14,7 +14,7 @@ namespace engine::graphs {
 GraphRun::GraphRun(const GraphAsset& asset, GraphOwner& owner, const ValueTypes& types,
                    const nlohmann::json* overrides, std::string label)
     : asset_(asset), owner_(owner), blackboard_(types, label) {
-    for (const VariableSpec& variable : asset.variables) {
+    for (const VariableDesc& variable : asset.variables) {
         std::unique_ptr<ValueBox> value;
         if (overrides) {
             if (const auto given = overrides->find(variable.name); given != overrides->end()) {
@@ -41,9 +41,12 @@ GraphRun::GraphRun(const GraphAsset& asset, GraphOwner& owner, const ValueTypes&
     }
 }
 
-std::unique_ptr<Task> GraphRun::MakeAnyTask(const TaskSpec& desc) {
+std::unique_ptr<Task> GraphRun::MakeAnyTask(const TaskDesc& desc) {
     std::unique_ptr<Task> task = desc.type->Create();
     detail::TaskDriver::Attach(*task, owner_, desc);
+    if (auto* condition = dynamic_cast<ConditionTask*>(task.get())) {
+        detail::TaskDriver::Follow(*condition, generation_);
+    }
     for (const ParameterBinding& binding : desc.parameters) {
         if (binding.variable >= 0) {
             const auto index = static_cast<std::size_t>(binding.variable);

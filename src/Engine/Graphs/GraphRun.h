@@ -31,11 +31,21 @@ public:
     Blackboard& blackboard() { return blackboard_; }
 
     /// Back to the beginning; the next Step enters it. Nothing may be running.
-    virtual void Restart() = 0;
+    void Restart() {
+        ++generation_;
+        Rewind();
+    }
     /// One frame of the graph: Running, or the graph's result when it ended in this step.
-    virtual RunStatus Step() = 0;
+    RunStatus Step() {
+        const RunStatus status = Advance();
+        ++generation_;  // what was yielded to this step's conditions ends with it
+        return status;
+    }
     /// Interrupts every running action (OnStop).
-    virtual void Interrupt() = 0;
+    void Interrupt() {
+        ++generation_;
+        StopActions();
+    }
     /// What runs now, with the tasks' info texts.
     virtual std::string Describe() const = 0;
 
@@ -43,16 +53,22 @@ protected:
     /// A task instance for `desc`, attached to the owner, its parameters bound to this run's
     /// blackboard or given their literals. T is the kind of task it describes.
     template <class T>
-    std::unique_ptr<T> MakeTask(const TaskSpec& desc) {
+    std::unique_ptr<T> MakeTask(const TaskDesc& desc) {
         return std::unique_ptr<T>(static_cast<T*>(MakeAnyTask(desc).release()));
     }
 
-    /// Counts restarts and interrupts. A step reads it first and gives up as soon as it
-    /// changes: a task's hook stopped or restarted the graph.
+    /// The kind's own work of Restart, Step and Interrupt.
+    virtual void Rewind() = 0;
+    virtual RunStatus Advance() = 0;
+    virtual void StopActions() = 0;
+
+    /// Counts restarts, interrupts and steps. A step reads it first and gives up as soon as it
+    /// changes: a task's hook stopped or restarted the graph. A condition's yield holds only
+    /// while it stays the same.
     unsigned generation_ = 0;
 
 private:
-    std::unique_ptr<Task> MakeAnyTask(const TaskSpec& desc);
+    std::unique_ptr<Task> MakeAnyTask(const TaskDesc& desc);
 
     const GraphAsset& asset_;
     GraphOwner& owner_;

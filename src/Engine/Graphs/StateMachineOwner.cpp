@@ -12,7 +12,7 @@ std::string_view StateMachineOwner::currentState() const {
 std::unique_ptr<GraphRun> StateMachineOwner::CreateRun(const GraphAsset& asset,
                                                        const ValueTypes& types,
                                                        const nlohmann::json* overrides) {
-    return MakeRun<StateMachineRun, StateMachineSpec>(asset, types, overrides, "StateMachineOwner");
+    return MakeRun<StateMachineRun, StateMachineDesc>(asset, types, overrides, "StateMachineOwner");
 }
 
 }  // namespace engine::graphs

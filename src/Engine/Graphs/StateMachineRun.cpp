@@ -8,19 +8,19 @@ namespace engine::graphs {
 
 using detail::TaskDriver;
 
-StateMachineRun::StateMachineRun(const GraphAsset& asset, const StateMachineSpec& machine,
+StateMachineRun::StateMachineRun(const GraphAsset& asset, const StateMachineDesc& machine,
                                  GraphOwner& owner, const ValueTypes& types,
                                  const nlohmann::json* overrides, std::string label)
     : GraphRun(asset, owner, types, overrides, std::move(label)), machine_(machine) {
     states_.reserve(machine.states.size());
-    for (const StateSpec& desc : machine.states) {
+    for (const StateDesc& desc : machine.states) {
         State state{&desc, {}, {}};
-        for (const TaskSpec& action : desc.actions) {
+        for (const TaskDesc& action : desc.actions) {
             state.actions.push_back(MakeTask<ActionTask>(action));
         }
-        for (const TransitionSpec& transitionSpec : desc.transitions) {
-            Transition transition{&transitionSpec, {}};
-            for (const TaskSpec& condition : transitionSpec.conditions) {
+        for (const TransitionDesc& transitionDesc : desc.transitions) {
+            Transition transition{&transitionDesc, {}};
+            for (const TaskDesc& condition : transitionDesc.conditions) {
                 transition.conditions.push_back(MakeTask<ConditionTask>(condition));
             }
             state.transitions.push_back(std::move(transition));
@@ -29,12 +29,11 @@ StateMachineRun::StateMachineRun(const GraphAsset& asset, const StateMachineSpec
     }
 }
 
-void StateMachineRun::Restart() {
-    ++generation_;
+void StateMachineRun::Rewind() {
     current_ = -1;
 }
 
-RunStatus StateMachineRun::Step() {
+RunStatus StateMachineRun::Advance() {
     const unsigned generation = generation_;
     if (current_ < 0) {
         return Enter(machine_.start, generation) ? Result() : RunStatus::Running;
@@ -52,8 +51,7 @@ RunStatus StateMachineRun::Step() {
     return Result();
 }
 
-void StateMachineRun::Interrupt() {
-    ++generation_;
+void StateMachineRun::StopActions() {
     if (current_ >= 0 && actions_ == RunStatus::Running && actionStarted_) {
         TaskDriver::Interrupt(*states_[current_].actions[action_]);
     }

@@ -20,24 +20,25 @@ namespace engine::graphs {
 
 class StateMachineRun final : public GraphRun {
 public:
-    StateMachineRun(const GraphAsset& asset, const StateMachineSpec& machine, GraphOwner& owner,
+    StateMachineRun(const GraphAsset& asset, const StateMachineDesc& machine, GraphOwner& owner,
                     const ValueTypes& types, const nlohmann::json* overrides, std::string label);
 
-    void Restart() override;
-    RunStatus Step() override;
-    void Interrupt() override;
     std::string Describe() const override;
 
     /// The current (or, once stopped, the last) state's name; empty before the first step.
     std::string_view currentState() const;
 
 private:
+    void Rewind() override;
+    RunStatus Advance() override;
+    void StopActions() override;
+
     struct Transition {
-        const TransitionSpec* desc;
+        const TransitionDesc* desc;
         std::vector<std::unique_ptr<ConditionTask>> conditions;
     };
     struct State {
-        const StateSpec* desc;
+        const StateDesc* desc;
         std::vector<std::unique_ptr<ActionTask>> actions;
         std::vector<Transition> transitions;
     };
@@ -51,7 +52,7 @@ private:
     bool TriggerHolds(TransitionTrigger trigger) const;
     RunStatus Result() const;
 
-    const StateMachineSpec& machine_;
+    const StateMachineDesc& machine_;
     std::vector<State> states_;
     int current_ = -1;
     std::size_t action_ = 0;               // the current action of the state's list

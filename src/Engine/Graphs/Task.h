@@ -15,7 +15,7 @@ namespace engine::graphs {
 
 class GraphOwner;
 class Blackboard;
-struct TaskSpec;
+struct TaskDesc;
 namespace detail {
 struct TaskDriver;
 }
@@ -78,7 +78,7 @@ private:
     void LogFailure(std::string_view hook, std::string_view message) const;
 
     GraphOwner* agent_ = nullptr;
-    const TaskSpec* spec_ = nullptr;
+    const TaskDesc* spec_ = nullptr;
     InitState init_ = InitState::Pending;
 };
 

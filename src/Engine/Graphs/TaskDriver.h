@@ -8,7 +8,7 @@
 namespace engine::graphs::detail {
 
 struct TaskDriver {
-    static void Attach(Task& task, GraphOwner& agent, const TaskSpec& desc) {
+    static void Attach(Task& task, GraphOwner& agent, const TaskDesc& desc) {
         task.agent_ = &agent;
         task.spec_ = &desc;
     }
@@ -19,6 +19,10 @@ struct TaskDriver {
     /// OnStop when running; the action is idle afterwards.
     static void Interrupt(ActionTask& action) { action.Interrupt(); }
     static bool Evaluate(ConditionTask& condition) { return condition.Evaluate(); }
+    /// Ties the condition's yields to the steps of its run.
+    static void Follow(ConditionTask& condition, const unsigned& generation) {
+        condition.graphGeneration_ = &generation;
+    }
 };
 
 }  // namespace engine::graphs::detail

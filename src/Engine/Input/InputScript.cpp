@@ -1,10 +1,10 @@
 #include "Engine/Input/InputScript.h"
 
-#include "Engine/App/Screen.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/JsonFile.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Input/KeyNames.h"
+#include "Engine/Platform/Screen.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>

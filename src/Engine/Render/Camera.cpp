@@ -1,9 +1,10 @@
 #include "Engine/Render/Camera.h"
 
-#include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/EnabledComponents.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneGraph.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -75,15 +76,15 @@ void Camera::OnDisable() {
 }
 
 int Camera::pixelWidth() const {
-    return graph().runtime().screen.width;
+    return graph().screen().width;
 }
 
 int Camera::pixelHeight() const {
-    return graph().runtime().screen.height;
+    return graph().screen().height;
 }
 
 float Camera::aspect() const {
-    const Screen& screen = graph().runtime().screen;
+    const Screen& screen = graph().screen();
     return screen.height > 0 ? static_cast<float>(screen.width) / static_cast<float>(screen.height)
                              : 1.0f;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A perspective camera: the view the windowed driver draws the scene through, and the
 // conversions between world, screen and viewport points. It looks along its transform's forward
-// with its right and up; the screen size comes from the runtime's screen.
+// with its right and up; the screen size comes from the graph's screen.
 //
 // Screen points are in pixels with the origin at the bottom-left; viewport points run from 0 to
 // 1 across the screen. In both, z is the distance in front of the camera along its forward, in
@@ -38,7 +38,7 @@ public:
     /// null when the graph has none.
     static Camera* main(const SceneGraph& graph);
 
-    /// The runtime's screen size. Throws std::logic_error for a graph without a runtime.
+    /// The graph's screen size. Throws std::logic_error for a graph without a screen.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;

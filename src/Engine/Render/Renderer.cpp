@@ -1,7 +1,7 @@
 #include "Engine/Render/Renderer.h"
 
-#include "Engine/App/Screen.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DirectionalLight.h"
 #include "Engine/Render/ImageFile.h"

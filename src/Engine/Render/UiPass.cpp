@@ -1,7 +1,7 @@
 // The UI on top of the scene: the draw list's images and texts in their order, in screen
 // pixels, blended, without depth, clipped where a command asks.
 
-#include "Engine/App/Screen.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Render/RenderDevice_local.h"
 #include "Engine/UI/UiDrawList.h"
 

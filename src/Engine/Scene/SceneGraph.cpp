@@ -21,6 +21,13 @@ Runtime& SceneGraph::runtime() const {
     return *services_.runtime;
 }
 
+const Screen& SceneGraph::screen() const {
+    if (!services_.screen) {
+        throw std::logic_error("this scene graph was made without a screen");
+    }
+    return *services_.screen;
+}
+
 // Scenes.
 
 Scene& SceneGraph::CreateScene(std::string name, std::string path) {

@@ -24,6 +24,7 @@ class Time;
 class Random;
 class Routines;
 class Runtime;
+struct Screen;
 
 /// The engine services components reach through their graph.
 struct SceneServices {
@@ -33,6 +34,8 @@ struct SceneServices {
     Routines& routines;
     /// The runtime that owns the graph; null for a bare graph (tests of the scene module).
     Runtime* runtime = nullptr;
+    /// The screen the graph is shown on, which cameras measure; null for a bare graph.
+    const Screen* screen = nullptr;
 };
 
 /// Told once per removal pass, after the last removal callback and before anything is freed,
@@ -59,6 +62,8 @@ public:
     Routines& routines() const { return services_.routines; }
     /// The runtime that owns this graph. Throws std::logic_error for a graph made without one.
     Runtime& runtime() const;
+    /// The screen the graph is shown on. Throws std::logic_error for a graph made without one.
+    const Screen& screen() const;
 
     // Scenes. There is always an active scene: the graph starts with an empty "Untitled" one.
     Scene& CreateScene(std::string name, std::string path = {});

@@ -1,6 +1,6 @@
 #include "Engine/UI/UiSystem.h"
 
-#include "Engine/App/Screen.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"

@@ -37,32 +37,35 @@ inline constexpr bool IsVector<std::vector<T, A>> = true;
 
 }  // namespace detail
 
-/// Reads `json` into `value`: text, booleans, whole numbers (in the type's range), numbers,
-/// arrays of any of these, and records. Throws GNDataError; `value` is unchanged on error.
+/// The value `json` gives a member that now holds `current`: text, booleans, whole numbers (in
+/// the type's range), numbers, arrays of any of these, and records. A record starts from
+/// `current`, so it keeps the fields `json` does not name (an override can change one setting);
+/// a record that cannot be copied (it owns what it holds) and an array are read whole, array
+/// items from their defaults. Throws GNDataError.
 template <class T>
-void GNFromJson(const nlohmann::json& json, T& value) {
+T GNParsed(const nlohmann::json& json, const T& current) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) {
             detail::ThrowWrongKind(json, "a string");
         }
-        value = json.get<std::string>();
+        return json.get<std::string>();
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!json.is_boolean()) {
             detail::ThrowWrongKind(json, "a boolean");
         }
-        value = json.get<bool>();
+        return json.get<bool>();
     } else if constexpr (std::is_integral_v<T>) {
         if (!json.is_number_integer() ||
             (json.is_number_unsigned() ? !std::in_range<T>(json.get<std::uint64_t>())
                                        : !std::in_range<T>(json.get<std::int64_t>()))) {
             detail::ThrowWrongKind(json, "a whole number in range");
         }
-        value = json.get<T>();
+        return json.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!json.is_number()) {
             detail::ThrowWrongKind(json, "a number");
         }
-        value = json.get<T>();
+        return json.get<T>();
     } else if constexpr (detail::IsVector<T>) {
         if (!json.is_array()) {
             detail::ThrowWrongKind(json, "an array");
@@ -70,20 +73,28 @@ void GNFromJson(const nlohmann::json& json, T& value) {
         T items;
         items.reserve(json.size());
         for (std::size_t i = 0; i < json.size(); ++i) {
-            typename T::value_type item{};
             try {
-                GNFromJson(json[i], item);
+                items.push_back(GNParsed(json[i], typename T::value_type{}));
             } catch (const GNDataError& error) {
                 detail::ThrowBelow("[" + std::to_string(i) + "]", error);
             }
-            items.push_back(std::move(item));
         }
-        value = std::move(items);
+        return items;
+    } else if constexpr (std::is_copy_constructible_v<T>) {
+        T record = current;
+        from_json(json, record);
+        return record;
     } else {
         T record{};
         from_json(json, record);
-        value = std::move(record);
+        return record;
     }
+}
+
+/// Reads `json` into `value` (see GNParsed); `value` is unchanged on error.
+template <class T>
+void GNFromJson(const nlohmann::json& json, T& value) {
+    value = GNParsed(json, value);
 }
 
 /// Reads `object[key]` into `value` when the key is there; else leaves `value` as it is.

@@ -77,9 +77,7 @@ private:
     public:
         TypedField(std::string name, T& member) : GNField(std::move(name)), member_(member) {}
         std::unique_ptr<GNFieldValue> Parse(const nlohmann::json& json) const override {
-            T value{};
-            GNFromJson(json, value);
-            return std::make_unique<TypedValue<T>>(member_, std::move(value));
+            return std::make_unique<TypedValue<T>>(member_, GNParsed(json, member_));
         }
         nlohmann::json Write() override { return GNToJson(member_); }
 

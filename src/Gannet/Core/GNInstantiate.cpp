@@ -29,9 +29,7 @@ engine::GameObject* GNInstantiate(const engine::GameObject* original) {
 }
 
 engine::GameObject* GNInstantiate(const engine::GameObject* original, const glm::vec3& position) {
-    if (!original)
-        return nullptr;
-    return GNInstantiate(original, position, original->transform().rotation(), nullptr);
+    return GNInstantiate(original, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
 }
 
 engine::GameObject* GNInstantiate(const engine::GameObject* original, const glm::vec3& position,

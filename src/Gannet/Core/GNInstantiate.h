@@ -16,7 +16,7 @@ namespace Gannet {
 
 /// A copy at the root of the active scene, with the template's local pose.
 engine::GameObject* GNInstantiate(const engine::GameObject* original);
-/// A copy at `position` (world), with the template's rotation.
+/// A copy at `position` (world), unrotated (the identity rotation, not the template's).
 engine::GameObject* GNInstantiate(const engine::GameObject* original, const glm::vec3& position);
 /// A copy at `position` with `rotation` (world).
 engine::GameObject* GNInstantiate(const engine::GameObject* original, const glm::vec3& position,

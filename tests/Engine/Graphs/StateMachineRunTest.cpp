@@ -81,5 +81,29 @@ TEST_F(StateMachineRunTest, AConditionYieldedFromOutsideHoldsForOneEvaluation) {
     EXPECT_EQ(TakeJournal(), (Lines{"Waiter/got:init", "Waiter/got:start", "Waiter/got:success"}));
 }
 
+TEST_F(StateMachineRunTest, AYieldTheGraphDoesNotEvaluateAtOnceIsDropped) {
+    StateMachineOwner& waiter = AddOwner("Waiter", "graphs/Signal");
+    Frame();
+    Frame();
+    ASSERT_EQ(Signal::instances().size(), 1u);
+    ConditionTask& signal = *Signal::instances()[0];
+
+    signal.YieldTrue();
+    Frame();
+    ASSERT_EQ(waiter.currentState(), "Got");
+    signal.YieldTrue();  // while the graph is elsewhere
+    Frame();
+    ASSERT_EQ(waiter.currentState(), "Wait");
+    Frame();
+    EXPECT_EQ(waiter.currentState(), "Wait") << "a yield made in another state fired on return";
+
+    signal.YieldTrue();
+    waiter.StopGraph(true);
+    waiter.StartGraph();
+    Frame();
+    Frame();
+    EXPECT_EQ(waiter.currentState(), "Wait") << "a restart kept the yield";
+}
+
 }  // namespace
 }  // namespace engine::graphs::test

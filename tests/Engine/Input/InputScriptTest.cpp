@@ -1,5 +1,5 @@
-#include "Engine/App/Screen.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Platform/Screen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -69,8 +69,8 @@ TEST(ImageFileTest, ImpossibleWritesAndUnreadableFilesAreErrorsNamingTheFile) {
 }
 
 TEST(ImageFileTest, TheCommittedSpritesAreWhiteSoColoursTintThem) {
-    for (const char* name : {"Circle", "Ring"}) {
-        const Image sprite = LoadPng(std::string(BEACH_ASSETS_DIR) + "/sprites/" + name + ".png");
+    for (const char* name : {"Circle.png", "Ring.png"}) {
+        const Image sprite = LoadPng(std::filesystem::path(BEACH_ASSETS_DIR) / "sprites" / name);
         ASSERT_GT(sprite.width, 0);
         bool anyOpaque = false;
         bool anyClear = false;

@@ -2,8 +2,8 @@
 // A bare scene graph with a UI system on a 1280x720 screen, and short ways to build canvases
 // and elements in code and to feed pointer events, for the tests of the UI module.
 
-#include "Engine/App/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/Screen.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"

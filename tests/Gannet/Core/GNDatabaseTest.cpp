@@ -19,6 +19,7 @@ protected:
     void SetUp() override {
         database_.ReadJson(nlohmann::json::parse(R"({
             "type": "SettingsDatabase", "RemoteKey": "settings", "_count": 3,
+            "_limits": {"low": 2, "high": 8, "steps": [1, 2]},
             "_groups": [{"_name": "Items", "_id": "g1", "_tags": [{"_name": "Cash", "_id": "t1"}]}]
         })"),
                            "Settings.json");
@@ -59,6 +60,17 @@ TEST_F(GNDatabaseTest, RemoteDataOverwritesNamedFields) {
     EXPECT_FLOAT_EQ(database_.speed, 4.0f);
     EXPECT_EQ(database_.count, 3);
     EXPECT_EQ(database_.groups.size(), 1u);
+}
+
+TEST_F(GNDatabaseTest, RemoteDataInARecordOverwritesOnlyTheFieldsItNames) {
+    database_.UpdateRemoteData(R"({"_limits": {"high": 30}})");
+    EXPECT_EQ(database_.limits.low, 2);
+    EXPECT_EQ(database_.limits.high, 30);
+    EXPECT_EQ(database_.limits.steps, (std::vector<int>{1, 2}));
+
+    database_.UpdateRemoteData(R"({"_limits": {"steps": [5]}})");  // an array is replaced whole
+    EXPECT_EQ(database_.limits.steps, std::vector<int>{5});
+    EXPECT_EQ(database_.limits.high, 30);
 }
 
 TEST_F(GNDatabaseTest, RemoteNamesAreCheckedAsTheFilesAre) {

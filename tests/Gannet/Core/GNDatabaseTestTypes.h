@@ -1,7 +1,8 @@
 #pragma once
-// A small game-like database for the data-asset tests: a value of each kind and a list of
-// records.
+// A small game-like database for the data-asset tests: a value of each kind, a nested record
+// and a list of records.
 
+#include "Gannet/Core/GNDataJson.h"
 #include "Gannet/Core/GNDatabase.h"
 #include "Gannet/Core/GNFieldSet.h"
 #include "Gannet/Tags/GNTagsGroupContainer.h"
@@ -10,6 +11,21 @@
 #include <vector>
 
 namespace Gannet::Testing {
+
+/// A settings record, as the game's tuning records are.
+struct Limits {
+    int low = 0;
+    int high = 0;
+    std::vector<int> steps;
+
+    nlohmann::json ToJson() const { return {{"low", low}, {"high", high}, {"steps", steps}}; }
+    friend void from_json(const nlohmann::json& json, Limits& limits) {
+        GNCheckRecord(json, {"low", "high", "steps"});
+        GNReadKey(json, "low", limits.low);
+        GNReadKey(json, "high", limits.high);
+        GNReadKey(json, "steps", limits.steps);
+    }
+};
 
 class SettingsDatabase : public GNDatabase {
     GN_TYPE(SettingsDatabase, GNDatabase)
@@ -20,6 +36,7 @@ public:
     float speed = 2.5f;
     bool enabled = true;
     std::string label = "beach";
+    Limits limits;
     std::vector<GNTagsGroupContainer> groups;
 
 protected:
@@ -29,6 +46,7 @@ protected:
             .Field("_speed", speed)
             .Field("_enabled", enabled)
             .Field("_label", label)
+            .Field("_limits", limits)
             .Field("_groups", groups);
     }
 };

@@ -26,7 +26,9 @@ protected:
     void Update() override { Record("Update"); }
 
 private:
-    void Record(const char* step) { instantiateJournal->push_back(gameObject().name() + ":" + step); }
+    void Record(const char* step) {
+        instantiateJournal->push_back(gameObject().name() + ":" + step);
+    }
 };
 
 class GNInstantiateTest : public ::testing::Test {
@@ -66,6 +68,11 @@ TEST_F(GNInstantiateTest, PlacesTheCopyAsAsked) {
     engine::GameObject* placed = GNInstantiate(original, glm::vec3(5, 0, 0), turn);
     EXPECT_EQ(placed->transform().position(), glm::vec3(5, 0, 0));
     EXPECT_NEAR(glm::dot(placed->transform().rotation(), turn), 1.0f, 1e-5f);
+
+    original->transform().SetLocalRotation(turn);
+    engine::GameObject* unrotated = GNInstantiate(original, glm::vec3(0, 0, 4));
+    EXPECT_EQ(unrotated->transform().position(), glm::vec3(0, 0, 4));
+    EXPECT_EQ(unrotated->transform().rotation(), glm::quat(1, 0, 0, 0));
 
     engine::GameObject& holder = runtime.graph.CreateObject("Holder");
     holder.transform().SetPosition({10, 0, 0});

@@ -140,7 +140,7 @@ TEST_F(DestroySystemTest, AnObjectNoPoolHandedOutIsDestroyedWithItsEntity) {
 
 TEST_F(DestroySystemTest, StopsTheTweensOfTheObjectAndItsChildrenWithoutCompletingThem) {
     int entity = 0;
-    engine::GameObject* box = SpawnMarked(kBox, 1.5f * kFrame, entity);
+    engine::GameObject* box = SpawnMarked(kBox, 1.5f * kFrameSeconds, entity);
     ASSERT_NE(box, nullptr);
     engine::Transform& lid = *box->transform().GetChild(0);
     runtime.tweens.LocalMove(box->transform(), {0, 0, 50}, 10);

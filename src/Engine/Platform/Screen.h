@@ -1,6 +1,7 @@
 #pragma once
-// The screen the game is shown on. The driver fills in what it knows (the window's size, the
-// display's refresh rate, the safe area); the game reads it and sets its requests (never sleep).
+// The screen the game is shown on, a contract between the platform drivers (which fill in what
+// they know: the window's size, the display's refresh rate, the safe area) and the modules that
+// draw on it or read pointers from it. The game reads it and sets its requests (never sleep).
 // The headless driver keeps a virtual screen so the UI and the camera work without a display.
 
 #include "Engine/Math/Rect.h"
