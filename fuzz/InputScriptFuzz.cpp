@@ -1,8 +1,8 @@
 // Input scripts (--input): each input is read as a script file, and its events are replayed into
 // an input queue on the default screen.
 
-#include "Engine/App/Screen.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Platform/Screen.h"
 #include "FuzzSupport.h"
 
 #include <limits>
