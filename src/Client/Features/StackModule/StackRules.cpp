@@ -22,8 +22,11 @@ int StackCapacity(const Stack& stack, const PlayerParametersService& parameters)
     if (!stack.isPlayerStack) {
         return stack.maxObjStackCount;
     }
-    const float upgrade = parameters.GetCurrentUpgradeValue(
-        Gannet::Generated::GNTags::PlayerParameters__StackCapacity());
+    const Gannet::GNTag& tag = Gannet::Generated::GNTags::PlayerParameters__StackCapacity();
+    if (!parameters.HasElement(tag)) {
+        return 0;
+    }
+    const float upgrade = parameters.GetCurrentUpgradeValue(tag);
     // A value no count can be (a bad remote value) holds nothing rather than overflowing.
     if (!(upgrade >= 0.0f)) {
         return 0;

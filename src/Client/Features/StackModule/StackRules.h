@@ -22,7 +22,8 @@ class PlayerParametersService;
 
 /// The most items `stack` holds, all columns together; -1 for no limit. A player stack holds the
 /// "PlayerParameters/StackCapacity" upgrade rounded to the nearest whole number, ties to even
-/// (4.5 holds 4, 5.5 holds 6); any other its maxObjStackCount.
+/// (4.5 holds 4, 5.5 holds 6), and nothing without that upgrade or with a negative one; any
+/// other its maxObjStackCount.
 int StackCapacity(const Stack& stack, const PlayerParametersService& parameters);
 
 /// The transform of `entity`. Throws std::logic_error (a broken scene link) when it has none.

@@ -35,10 +35,12 @@ void StackPickupActionSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void StackPickupActionSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    const float radius = _parameters->GetCurrentUpgradeValue(
-        Gannet::Generated::GNTags::PlayerParameters__PickupRadius());
-    // A radius no sphere can take (a bad remote value) leaves the spheres as they are rather
-    // than failing every step, which would end the group before the contacts are cleared.
+    // Without the upgrade, or with a radius no sphere can take (a bad remote value), the spheres
+    // keep theirs rather than failing every step, which would end the group before the contacts
+    // are cleared.
+    const Gannet::GNTag& upgrade = Gannet::Generated::GNTags::PlayerParameters__PickupRadius();
+    const float radius =
+        _parameters->HasElement(upgrade) ? _parameters->GetCurrentUpgradeValue(upgrade) : -1.0f;
     const bool resize = std::isfinite(radius) && radius >= 0.0f;
     for (const int item : *_items) {
         if (resize && _spheres->Has(item) && _spheres->Get(item).instance) {
