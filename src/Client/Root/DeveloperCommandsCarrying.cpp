@@ -88,10 +88,10 @@ std::string DeveloperCommands::Spawn(std::span<const std::string> args) const {
         const float radius = kSpawnSpacing * std::sqrt(static_cast<float>(i) + 0.5f);
         const glm::vec3 at = centre + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
         if (SpawnContent(pools_, world_, *prefab, at) < 0) {
-            throw engine::ConsoleError("the pools cannot give '" + args[0] + "'");
+            throw engine::ConsoleError("the pools cannot give '" + engine::Excerpt(args[0]) + "'");
         }
     }
-    return "spawned " + std::to_string(count) + " " + args[0] + " around (" +
+    return "spawned " + std::to_string(count) + " " + engine::Excerpt(args[0]) + " around (" +
            engine::Excerpt(args[2]) + ", 0, " + engine::Excerpt(args[3]) + ")";
 }
 
