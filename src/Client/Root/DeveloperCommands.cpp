@@ -77,7 +77,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       workers_(Require<WorkersService>(container, "WorkersService")),
       parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")),
       pools_(RequirePools(container)),
-      poolsDatabase_(Require<Gannet::GNPoolsDatabase>(container, "pools database")),
+      poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
       players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(1)),
       stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End(512)),

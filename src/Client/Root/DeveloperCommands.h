@@ -75,7 +75,8 @@ private:
     WorkersService& workers_;
     PlayerParametersService& parameters_;
     Gannet::GNSplitPoolService& pools_;
-    const Gannet::GNPoolsDatabase& poolsDatabase_;
+    /// Null without a pools database: then there are no templates to spawn or report.
+    const Gannet::GNPoolsDatabase* poolsDatabase_;
     engine::ecs::World& world_;
     engine::ecs::Filter& players_;
     engine::ecs::Filter& stacks_;

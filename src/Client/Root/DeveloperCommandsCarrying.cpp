@@ -37,9 +37,12 @@ constexpr float kFarthestSpawn = 10000.0f;
 constexpr float kSpawnSpacing = 0.45f;
 const float kGoldenAngle = std::numbers::pi_v<float> * (3.0f - std::sqrt(5.0f));
 
-std::optional<Gannet::GNPrefab> TemplateNamed(const Gannet::GNPoolsDatabase& database,
+std::optional<Gannet::GNPrefab> TemplateNamed(const Gannet::GNPoolsDatabase* database,
                                               const std::string& name) {
-    for (const Gannet::GNPrefabsGroupContainer& group : database.PrefabsGroupContainers()) {
+    if (!database) {
+        return std::nullopt;
+    }
+    for (const Gannet::GNPrefabsGroupContainer& group : database->PrefabsGroupContainers()) {
         for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
             if (group.Name() + "/" + container.Name() == name) {
                 return Gannet::GNPrefab(container.Id(), name);
@@ -152,7 +155,10 @@ nlohmann::json DeveloperCommands::FreeItems() const {
 
 nlohmann::json DeveloperCommands::IdleInPools() const {
     nlohmann::json idle = nlohmann::json::object();
-    for (const Gannet::GNPrefabsGroupContainer& group : poolsDatabase_.PrefabsGroupContainers()) {
+    if (!poolsDatabase_) {
+        return idle;
+    }
+    for (const Gannet::GNPrefabsGroupContainer& group : poolsDatabase_->PrefabsGroupContainers()) {
         for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
             const std::string name = group.Name() + "/" + container.Name();
             idle[name] = pools_.IdleCount(Gannet::GNPrefab(container.Id(), name));
