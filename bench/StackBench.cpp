@@ -127,6 +127,7 @@ private:
         const int entity = Entity(carrier);
         Stack& stack = world_->GetPool<Stack>().Add(entity);
         stack.pickupTime = kFlightSeconds;
+        stack.moveCurve = curve_;
         for (int column = 0; column < 2; ++column) {
             engine::GameObject& anchor = runtime_.graph.CreateObject("Anchor");
             anchor.transform().SetParent(&carrier.transform(), false);
@@ -173,6 +174,9 @@ private:
     }
 
     engine::Runtime runtime_;
+    // A hop of 1 over each flight, shared by every stack.
+    const engine::AnimationCurve curve_{
+        {{0.0f, 0.0f, 0.0f, 4.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, -4.0f, 0.0f}}};
     engine::ecs::World* world_ = nullptr;
     StackRules rules_;
     std::unique_ptr<engine::ecs::Systems> systems_;

@@ -3,8 +3,8 @@
 // zone). Items enter through the transfer protocol (PickupAction, then StackPickupSystem and
 // StackMoveSystem); the columns list them bottom first.
 
-#include "Client/Features/StackModule/Components/MoveCurve.h"
 #include "Client/Objects/StackContent.h"
+#include "Engine/Math/AnimationCurve.h"
 #include "Engine/Scene/Transform.h"
 
 #include <vector>
@@ -20,8 +20,8 @@ struct Stack {
     std::vector<std::vector<StackContent>> StacksContent;
     /// Capacity of a stack that is not the player's, all columns together; -1 for no limit.
     int maxObjStackCount = -1;
-    /// Height added to a flight at its progress.
-    MoveCurve moveCurve;
+    /// Height added to a flight at its progress (0 at take-off, 1 on landing).
+    engine::AnimationCurve moveCurve;
     /// The capacity is the player's "PlayerParameters/StackCapacity" upgrade instead.
     bool isPlayerStack = false;
 
@@ -34,6 +34,7 @@ struct Stack {
         fields.Field("pickupTime", &Stack::pickupTime)
             .Field("stackTargetTransforms", &Stack::stackTargetTransforms)
             .Field("maxObjStackCount", &Stack::maxObjStackCount)
+            .Field("moveCurve", &Stack::moveCurve)
             .Field("isPlayerStack", &Stack::isPlayerStack);
     }
 };

@@ -3,7 +3,7 @@
 // column anchor plus Offset (which re-laying the stack may re-aim) and lands it once Timer
 // reaches MaxTimer. Stripped when the item goes back to its pool.
 
-#include "Client/Features/StackModule/Components/MoveCurve.h"
+#include "Engine/Math/AnimationCurve.h"
 #include "Engine/Scene/Transform.h"
 #include "Gannet/Pools/IGNPoolRemove.h"
 
@@ -19,7 +19,8 @@ struct StackMove : Gannet::IGNPoolRemove {
     float Timer = 0.0f;
     float MaxTimer = 0.0f;
     bool DestroyOnComplete = false;
-    Client::MoveCurve MoveCurve;
+    /// The stack's curve; copying one shares its keys, so it allocates nothing.
+    engine::AnimationCurve MoveCurve;
 };
 GN_POOL_REMOVE(StackMove);
 

@@ -39,7 +39,7 @@ void StackMoveSystem::Tick(engine::ecs::Systems& /*systems*/) {
         const float t = move.MaxTimer > 0.0f ? move.Timer / move.MaxTimer : 1.0f;
         const float progress = std::clamp(t, 0.0f, 1.0f);
         glm::vec3 target = move.TargetTransform->position() + move.Offset;
-        target.y += EvaluateMoveCurve(move.MoveCurve, t);
+        target.y += move.MoveCurve.Evaluate(t);
         const glm::vec3 current = transform.position();
         transform.SetPositionAndRotation(
             current + (target - current) * progress,
