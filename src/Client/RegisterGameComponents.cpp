@@ -9,6 +9,7 @@
 #include "Client/Root/ContextRoot.h"
 #include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/SafeAreaView.h"
+#include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/RegisterGannetComponents.h"
@@ -27,6 +28,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<KeyboardJoystick>("KeyboardJoystick");
     registry.Register<SafeAreaView>("SafeAreaView");
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
+    registry.Register<StackFillView>("StackFillView");
 }
 
 }  // namespace Client

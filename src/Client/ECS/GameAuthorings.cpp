@@ -10,8 +10,17 @@
 #include "Client/Features/CameraModule/Components/CameraSettings.h"
 #include "Client/Features/CameraModule/Components/CameraTarget.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/PickupModule/Components/PickupZone.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
+#include "Client/Features/StackModule/Authoring/BoundsRefAuthoring.h"
+#include "Client/Features/StackModule/Components/MaxIndicator.h"
+#include "Client/Features/StackModule/Components/Pickup.h"
+#include "Client/Features/StackModule/Components/PickupAnimation.h"
+#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/StackAnimation.h"
+#include "Client/Features/StackModule/Components/StackParent.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/ECS/GNComponent.h"
 
@@ -20,11 +29,12 @@ namespace Client {
 using Gannet::GNComponent;
 
 // The one list of the game's authoring classes, one line per authored component type. A type
-// whose authoring adds a routine has its own class (ColliderRefAuthoring).
+// whose authoring adds a routine has its own class (ColliderRefAuthoring, BoundsRefAuthoring).
 void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<AnimatorRef>>("_AnimatorRef");
     registry.Register<GNComponent<AnimatorSettings>>("_AnimatorSettings");
     registry.Register<GNComponent<BarFood>>("_BarFood");
+    registry.Register<BoundsRefAuthoring>("_BoundsRef");
     registry.Register<GNComponent<CameraRef>>("_CameraRef");
     registry.Register<GNComponent<CameraSettings>>("_CameraSettings");
     registry.Register<GNComponent<CameraTarget>>("_CameraTarget");
@@ -32,16 +42,26 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<CharacterControllerRef>>("_CharacterControllerRef");
     registry.Register<ColliderRefAuthoring>("_ColliderRef");
     registry.Register<GNComponent<Controllable>>("_Controllable");
+    registry.Register<GNComponent<DropZone>>("_DropZone");
     registry.Register<GNComponent<Footprints>>("_Footprints");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
+    registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<Movable>>("_Movable");
+    registry.Register<GNComponent<Pickup>>("_Pickup");
+    registry.Register<GNComponent<PickupAnimation>>("_PickupAnimation");
+    registry.Register<GNComponent<PickupZone>>("_PickupZone");
     registry.Register<GNComponent<Player>>("_Player");
     registry.Register<GNComponent<SendEventZone>>("_SendEventZone");
     registry.Register<GNComponent<SimpleInteractionZone>>("_SimpleInteractionZone");
-    registry.Register<GNComponent<SphereColliderRef>>("_SphereColliderRef");
+    registry.Register<GNComponent<SpawnMaxIndicator>>("_SpawnMaxIndicator");
     registry.Register<GNComponent<Spawned>>("_Spawned");
+    registry.Register<GNComponent<SphereColliderRef>>("_SphereColliderRef");
+    registry.Register<GNComponent<Stack>>("_Stack");
+    registry.Register<GNComponent<StackAnimateHand>>("_StackAnimateHand");
+    registry.Register<GNComponent<StackAnimation>>("_StackAnimation");
+    registry.Register<GNComponent<StackParent>>("_StackParent");
     registry.Register<GNComponent<Trash>>("_Trash");
     registry.Register<GNComponent<Velocity>>("_Velocity");
 }

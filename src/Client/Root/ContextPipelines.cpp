@@ -12,10 +12,23 @@
 #include "Client/ECS/Systems/VelocityCalculateSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
+#include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
+#include "Client/Features/DropModule/Systems/DropZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
+#include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
+#include "Client/Features/StackModule/Systems/SpawnMaxIndicatorSystem.h"
+#include "Client/Features/StackModule/Systems/StackAddItemSystem.h"
+#include "Client/Features/StackModule/Systems/StackAnimateHandSystem.h"
+#include "Client/Features/StackModule/Systems/StackAnimationSystem.h"
+#include "Client/Features/StackModule/Systems/StackMoveSystem.h"
+#include "Client/Features/StackModule/Systems/StackPickupActionSystem.h"
+#include "Client/Features/StackModule/Systems/StackPickupSystem.h"
+#include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
+#include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
@@ -26,7 +39,7 @@ const ContextPipelines& GamePipelines() {
         // and pollution; the physics clean system clears them last, after every reader.
         .fixedUpdate =
             {
-                // StackPickupActionSystem
+                Make<StackPickupActionSystem>(),
                 Make<SimpleInteractionZoneSystem>(),
                 Make<InteractionZoneSystem>(),
                 // BuyerSpawnMarkingSystem
@@ -68,31 +81,31 @@ const ContextPipelines& GamePipelines() {
                 // CastleSelectionSystem
                 // CastleSpawnSystem
                 // CastleBuildSystem
-                // PickupFromStackSystem
-                // StackPickupSystem
-                // StackMoveSystem
-                // StackAnimationSystem
-                // StackUpdateSystem
+                Make<PickupFromStackSystem>(),
+                Make<StackPickupSystem>(),
+                Make<StackMoveSystem>(),
+                Make<StackAnimationSystem>(),
+                Make<StackUpdateSystem>(),
                 // EnableMoneyIndicationSystem
                 // MoneyIndicationRotationSystem
                 // DisableMoneyIndicationSystem
-                // StackAddItemSystem
+                Make<StackAddItemSystem>(),
                 // PayZoneGraphicSystem
                 // PayZoneSystem
-                // DropZoneSystem
+                Make<DropZoneSystem>(),
                 // GeneratorZoneWaitSystem
                 // GeneratorZonePickupSystem
                 // GeneratorZoneDropSystem
                 // GeneratorZoneAnimationSystem
                 Make<SendEventZoneSystem>(),
                 Make<InteractionZoneTimerSystem>(),
-                // PickupIgnoreTimerSystem
-                // DropCooldownTimerSystem
+                Make<PickupIgnoreTimerSystem>(),
+                Make<DropCooldownTimerSystem>(),
                 // GeneratorZoneCraftTimerSystem
                 // GeneratorZoneCooldownTimerSystem
                 // ObjectSpawnerSystem
-                // SpawnMaxIndicatorSystem
-                // UpdateMaxIndicatorSystem
+                Make<SpawnMaxIndicatorSystem>(),
+                Make<UpdateMaxIndicatorSystem>(),
                 // LoungeNotificationsSystem
                 // BarNotificationsSystem
                 // BeachNotificationsSystem
@@ -122,7 +135,7 @@ const ContextPipelines& GamePipelines() {
                 // SetDirtyAsPickableSystem
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
                 // ObjectsSwitcherSystem
-                // StackAnimateHandSystem
+                Make<StackAnimateHandSystem>(),
                 // CastleDestroySystem
                 Make<DestroySystem>(),
             },

@@ -1,6 +1,14 @@
 #include "Client/Root/DeveloperCommands.h"
 
 #include "Client/ECS/Components/Marks.h"
+#include "Client/Features/DestroyModule/Components/Destroy.h"
+#include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/StackModule/Components/Pickup.h"
+#include "Client/Features/StackModule/Components/PickupAction.h"
+#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/StackMarks.h"
+#include "Client/Features/StackModule/Components/StackMove.h"
+#include "Client/Root/CommandArguments.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
@@ -12,9 +20,10 @@
 #include "Gannet/Core/IGNContainer.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/IGNWorldsService.h"
+#include "Gannet/Pools/GNPoolsDatabase.h"
+#include "Gannet/Pools/GNSplitPoolService.h"
 #include "Gannet/Tags/IGNTagsService.h"
 
-#include <charconv>
 #include <stdexcept>
 #include <string_view>
 
@@ -31,22 +40,13 @@ T& Require(Gannet::IGNContainer& container, std::string_view name) {
     return *service;
 }
 
-int WholeNumber(const std::string& text, std::string_view what) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc{} || stop != end || text.empty()) {
-        throw engine::ConsoleError(std::string(what) + " must be a whole number, got '" +
-                                   engine::Excerpt(text) + "'");
+Gannet::GNSplitPoolService& RequirePools(Gannet::IGNContainer& container) {
+    auto* pools =
+        dynamic_cast<Gannet::GNSplitPoolService*>(container.Resolve<Gannet::IGNPoolsService>());
+    if (!pools) {
+        throw std::logic_error("DeveloperCommands: no GNSplitPoolService is bound");
     }
-    return value;
-}
-
-void ExpectArguments(std::span<const std::string> args, std::size_t count) {
-    if (args.size() != count) {
-        throw engine::ConsoleError("expected " + std::to_string(count) + " arguments, got " +
-                                   std::to_string(args.size()));
-    }
+    return *pools;
 }
 
 template <class Service>
@@ -76,8 +76,21 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       buildings_(Require<BuildingsService>(container, "BuildingsService")),
       workers_(Require<WorkersService>(container, "WorkersService")),
       parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")),
+      pools_(RequirePools(container)),
+      poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
-      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(1)) {
+      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(1)),
+      stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End(512)),
+      freeItems_(world_.Filter<Pickup>()
+                     .Inc<Spawned>()
+                     .Inc<Gannet::GameObjectRef>()
+                     .Exc<PickupAction>()
+                     .Exc<InStack>()
+                     .Exc<WasPickup>()
+                     .Exc<NotPickable>()
+                     .Exc<Client::Destroy>()
+                     .End(512)),
+      flights_(world_.Filter<StackMove>().End(512)) {
     runtime_.console.Register("AddItem", "TAG COUNT",
                               [this](std::span<const std::string> args) { return AddItem(args); });
     runtime_.console.Register(
@@ -117,11 +130,13 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         }
         return nlohmann::json();
     });
+    RegisterCarrying();
 }
 
 DeveloperCommands::~DeveloperCommands() {
     runtime_.console.Unregister("AddItem");
     runtime_.console.Unregister("SetParameterLevel");
+    UnregisterCarrying();
     for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }

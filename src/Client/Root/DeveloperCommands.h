@@ -5,13 +5,22 @@
 //   AddItem TAG COUNT              adds COUNT of an item to the wallet ("AddItem Items/Cash 25";
 //                                  a negative COUNT takes away)
 //   SetParameterLevel TAG LEVEL    sets a player parameter's upgrade level
+//   Spawn TEMPLATE COUNT X Z       puts COUNT pooled objects of a template around the world
+//                                  point (X, 0, Z) ("Spawn Trash/Trash 1 3 2 -2")
 //
-// and the report's "wallet", "buildings", "workers", "parameters" and "player".
+// and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
+// carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
+// the tags of its items column by column bottom first, and how many items fly into it),
+// "items" (the free pickable items, counted by pool template, or by name for content placed in
+// the scene) and "pools" (the idle instances waiting in each template's pool).
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <span>
 #include <string>
 
 namespace engine {
+class GameObject;
 class Runtime;
 namespace ecs {
 class Filter;
@@ -22,6 +31,8 @@ class World;
 namespace Gannet {
 class IGNContainer;
 class IGNTagsService;
+class GNPoolsDatabase;
+class GNSplitPoolService;
 class GNTag;
 }  // namespace Gannet
 
@@ -46,14 +57,31 @@ private:
     /// The tag of that full name; a ConsoleError for none.
     const Gannet::GNTag& TagNamed(const std::string& name) const;
 
+    // The carrying's command and report sections (DeveloperCommandsCarrying.cpp).
+    void RegisterCarrying();
+    void UnregisterCarrying();
+    std::string Spawn(std::span<const std::string> args) const;
+    nlohmann::json Stacks() const;
+    nlohmann::json FreeItems() const;
+    nlohmann::json IdleInPools() const;
+    /// The pool template an object came from, or the object's own name for content placed in
+    /// the scene.
+    std::string TemplateOf(const engine::GameObject& object) const;
+
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
     ItemService& items_;
     BuildingsService& buildings_;
     WorkersService& workers_;
     PlayerParametersService& parameters_;
+    Gannet::GNSplitPoolService& pools_;
+    /// Null without a pools database: then there are no templates to spawn or report.
+    const Gannet::GNPoolsDatabase* poolsDatabase_;
     engine::ecs::World& world_;
     engine::ecs::Filter& players_;
+    engine::ecs::Filter& stacks_;
+    engine::ecs::Filter& freeItems_;
+    engine::ecs::Filter& flights_;
 };
 
 }  // namespace Client

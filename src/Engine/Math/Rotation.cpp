@@ -2,6 +2,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -68,6 +69,12 @@ glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
         return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     }
     return glm::normalize(glm::rotation(glm::normalize(from), glm::normalize(to)));
+}
+
+glm::quat Nlerp(const glm::quat& from, const glm::quat& to, float factor) {
+    const float t = std::clamp(factor, 0.0f, 1.0f);
+    const glm::quat target = glm::dot(from, to) < 0.0f ? -to : to;
+    return glm::normalize(from * (1.0f - t) + target * t);
 }
 
 }  // namespace engine

@@ -32,4 +32,9 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = kUp);
 /// identity.
 glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
 
+/// Normalised linear interpolation from `from` to `to` along the shorter arc, `factor` kept
+/// within [0, 1]: cheaper than a spherical one, and at small factors per frame it eases into the
+/// target as a turn should.
+glm::quat Nlerp(const glm::quat& from, const glm::quat& to, float factor);
+
 }  // namespace engine

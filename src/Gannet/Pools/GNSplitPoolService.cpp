@@ -98,6 +98,11 @@ int GNSplitPoolService::IdleCount(const GNPrefab& prefab) const {
     return found != _gnPrefabToPool.end() ? found->second->IdleCount() : 0;
 }
 
+const GNPrefab* GNSplitPoolService::PrefabOf(const engine::GameObject& instance) const {
+    const auto found = _instanceToGNPrefab.find(instance.instanceId());
+    return found != _instanceToGNPrefab.end() ? &found->second : nullptr;
+}
+
 engine::Transform* GNSplitPoolService::SceneParent(const GNScene& scene) const {
     const auto found = _sceneParent.find(scene);
     return found != _sceneParent.end() ? found->second : nullptr;

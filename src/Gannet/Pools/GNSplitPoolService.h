@@ -84,6 +84,8 @@ public:
 
     /// Idle instances of the template waiting in its pool; 0 without a pool.
     int IdleCount(const GNPrefab& prefab) const;
+    /// The template `instance` was made from; null for an object no pool made.
+    const GNPrefab* PrefabOf(const engine::GameObject& instance) const;
     /// The object idle instances of `scene` wait under (NoScene(): templates on their own
     /// settings); null while that scene has no parent.
     engine::Transform* SceneParent(const GNScene& scene) const;

@@ -6,6 +6,9 @@
 #include "Client/Features/CameraModule/Components/CameraRef.h"
 #include "Client/Features/CameraModule/Components/CameraSettings.h"
 #include "Client/Features/CameraModule/Components/CameraTarget.h"
+#include "Client/Features/StackModule/Components/BoundsRef.h"
+#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/RegisterGameComponents.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/App/Runtime.h"
@@ -193,6 +196,60 @@ TEST_F(GameAuthoringsTest, TheCameraRigFollowsTheAuthoredPlayer) {
     EXPECT_EQ(settings.target, &player.transform());
     EXPECT_EQ(settings.offset, glm::vec3(0, 9, -7));
     EXPECT_FLOAT_EQ(settings.acceleration, 4.0f);
+}
+
+// The box of the object's own mesh, else of the first mesh below it (depth first), centred
+// relative to the object and rounded to 3 decimals; none without a mesh.
+TEST_F(GameAuthoringsTest, BoundsRefMeasuresTheItemsModel) {
+    Load(R"({"objects": [
+        {"name": "Crate", "transform": {"position": [4, 1, 0], "scale": [0.5, 0.25, 2]},
+         "components": [{"type": "MeshRenderer"}, {"type": "GNEntity"}, {"type": "_BoundsRef"}],
+         "children": [{"name": "Lid", "transform": {"scale": [9, 9, 9]},
+                       "components": [{"type": "MeshRenderer"}]}]},
+        {"name": "Can", "transform": {"position": [-2, 0, 3]},
+         "components": [{"type": "GNEntity"}, {"type": "_BoundsRef"}],
+         "children": [
+            {"name": "Label"},
+            {"name": "Body", "transform": {"position": [0, 0.13, 0], "scale": [0.1234, 0.13, 0.1234]},
+             "components": [{"type": "MeshRenderer", "fields": {"shape": "Cylinder"}}]}]},
+        {"name": "Ghost", "transform": {"position": [1, 1, 1]},
+         "components": [{"type": "GNEntity"}, {"type": "_BoundsRef"}]}
+    ]})");
+
+    const auto bounds = [&](const char* name) {
+        return world->GetPool<BoundsRef>().Get(EntityOf(name)).bounds;
+    };
+    EXPECT_EQ(bounds("Crate").center, glm::vec3(0.0f));
+    EXPECT_EQ(bounds("Crate").size(), glm::vec3(0.5f, 0.25f, 2.0f)) << "its own mesh, not its lid";
+    EXPECT_EQ(bounds("Can").center, glm::vec3(0.0f, 0.13f, 0.0f));
+    EXPECT_EQ(bounds("Can").size(), glm::vec3(0.123f, 0.26f, 0.123f)) << "rounded";
+    EXPECT_EQ(bounds("Ghost"), engine::Bounds{});
+}
+
+// An authored stack starts with one empty column per anchor; the player's routes its items by
+// their tags.
+TEST_F(GameAuthoringsTest, AStackStartsWithAColumnPerAnchor) {
+    Load(R"({"objects": [
+        {"id": "carrier", "name": "Carrier", "components": [
+            {"type": "GNEntity"},
+            {"type": "_Stack", "fields": {"pickupTime": 0.3, "maxObjStackCount": 6,
+             "stackTargetTransforms": [{"ref": "left"}, {"ref": "right"}]}},
+            {"type": "_StackParent", "fields": {"stacks": [{"itemsTag": [
+                {"id": "f255e6cd-a73d-44af-9678-b4b2c31c2227", "name": "Items/Cash"}],
+                "stackObject": {"ref": "carrier"}}]}}],
+         "children": [{"id": "left", "name": "Left"}, {"id": "right", "name": "Right"}]}
+    ]})");
+
+    const int carrier = EntityOf("Carrier");
+    const Stack& stack = world->GetPool<Stack>().Get(carrier);
+    EXPECT_EQ(stack.stackTargetTransforms,
+              (std::vector<engine::Transform*>{&runtime.graph.Find("Left")->transform(),
+                                               &runtime.graph.Find("Right")->transform()}));
+    EXPECT_EQ(stack.StacksContent.size(), 2u);
+    EXPECT_EQ(stack.maxObjStackCount, 6);
+    const StackParent& parent = world->GetPool<StackParent>().Get(carrier);
+    ASSERT_EQ(parent.stacks.size(), 1u);
+    EXPECT_EQ(parent.stacks[0].StackObject(), runtime.graph.Find("Carrier"));
 }
 
 TEST_F(GameAuthoringsTest, ABadAuthoredValueNamesTheField) {

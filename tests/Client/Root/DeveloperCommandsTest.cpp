@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -99,6 +101,45 @@ TEST_F(DeveloperCommandsTest, TheWalletStopsAtItsEndsInsteadOfWrapping) {
     EXPECT_EQ(console.Execute("AddItem Items/Cash -2147483648").text,
               "Items/Cash is now -2147483648");
     EXPECT_EQ(run.runtime.store().GetString("Item_Items/Cash"), "-2147483648_True");
+}
+
+// Spawned trash lies free around the point, on the sand, and the state counts it; a full report
+// lists the scene's stacks with their owners and the pools' idle instances.
+TEST_F(DeveloperCommandsTest, SpawnLaysPooledObjectsAroundAPointAndTheStateCountsThem) {
+    GameRun run(save);
+    engine::Console& console = run.runtime.console;
+    const int idle = run.runtime.state.Take()["pools"]["Trash/Trash 3"].get<int>();
+    const engine::ConsoleResult result = console.Execute(R"(Spawn "Trash/Trash 3" 3 -8 -12)");
+    ASSERT_TRUE(result.ok) << result.text;
+    EXPECT_EQ(result.text, "spawned 3 Trash/Trash 3 around (-8, 0, -12)");
+    run.runtime.loop.RunFrame(1.0 / 60.0);
+    const nlohmann::json state = run.runtime.state.Take();
+    EXPECT_EQ(state["items"]["Trash/Trash 3"], 3);
+    EXPECT_EQ(state["pools"]["Trash/Trash 3"], std::max(idle - 3, 0));
+    bool pile = false;
+    for (const nlohmann::json& stack : state["stacks"]) {
+        pile = pile || (stack["owner"] == "Cash Pile" && stack["capacity"] == 40 &&
+                        stack["columns"].size() == 4);
+    }
+    EXPECT_TRUE(pile) << state["stacks"].dump();
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"Spawn Items/Cash 1 0", "expected 4 arguments, got 3"},
+          Case{"Spawn Items/Nothing 1 0 0", "no pool template is named 'Items/Nothing'"},
+          Case{"Spawn Items/Cash 0 0 0", "COUNT must be between 1 and 200, got 0"},
+          Case{"Spawn Items/Cash 201 0 0", "COUNT must be between 1 and 200, got 201"},
+          Case{"Spawn Items/Cash 2.5 0 0", "COUNT must be a whole number, got '2.5'"},
+          Case{"Spawn Items/Cash 1 east 0", "X must be a number, got 'east'"},
+          Case{"Spawn Items/Cash 1 0 nan", "Z must be a number, got 'nan'"},
+          Case{"Spawn Items/Cash 1 1e9 0", "X and Z must lie within 10000 of the origin"}}) {
+        const engine::ConsoleResult refused = console.Execute(c.line);
+        EXPECT_FALSE(refused.ok) << c.line;
+        EXPECT_THAT(refused.text, HasSubstr(c.reason)) << c.line;
+    }
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -126,6 +128,63 @@ TEST(MainScene, TheShoreKeepsThePlayerOutOfTheSea) {
     EXPECT_GT(position.z, 7.0f) << "the player walked up to the shore";
     EXPECT_LT(position.z, 9.5f) << "and no further: the sea starts at z = 10";
     EXPECT_NEAR(position.y, 0.05f, 0.1f);
+}
+
+// The carrying on the beach: the player walks into the cash pile beside the start and stands
+// there until the wallet holds the whole pile; walks up to the trash on the sand, which lands
+// in the goods stack; then walks right into the trash bin, which takes it and consumes it.
+TEST(MainScene, ThePlayerTakesTheCashPileAndCarriesTrashToTheBin) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded);
+    const auto stack = [&](const std::string& owner) {
+        const nlohmann::json state = game.runtime.state.Take();
+        for (const nlohmann::json& entry : state["stacks"]) {
+            if (entry["owner"] == owner) {
+                return entry;
+            }
+        }
+        ADD_FAILURE() << "no stack of " << owner;
+        return nlohmann::json();
+    };
+    const auto held = [&](const std::string& owner) {
+        std::size_t count = 0;
+        const nlohmann::json entry = stack(owner);
+        for (const nlohmann::json& column : entry["columns"]) {
+            count += column.size();
+        }
+        return count;
+    };
+    const auto cash = [&] {
+        return game.runtime.state.Take()["wallet"]["Items/Cash"]["count"].get<int>();
+    };
+    const auto walk = [&](engine::Key key, int frames) {
+        game.Key(key, true);
+        game.Frames(frames);
+        game.Key(key, false);
+        game.Frames(2);
+    };
+    ASSERT_EQ(held("Cash Pile"), 12u);
+    const int before = cash();
+
+    walk(engine::Key::A, 48);  // 0.8 s left, to the pile
+    game.Frames(90);
+    EXPECT_EQ(held("Cash Pile"), 0u);
+    EXPECT_EQ(cash(), before + 12 * 5) << "twelve bundles of 5";
+
+    walk(engine::Key::W, 24);  // up to the trash lying on the sand
+    game.Frames(30);
+    EXPECT_EQ(stack("Goods Stack")["columns"][0], nlohmann::json::array({"Items/Trash"}));
+    EXPECT_EQ(game.runtime.graph.Find("Beach Trash 1")->transform().parent(),
+              &game.runtime.graph.Find("Goods Stack")->transform());
+
+    walk(engine::Key::S, 24);
+    walk(engine::Key::D, 150);  // right along the sand until the bin stops the player
+    game.Frames(60);
+    EXPECT_EQ(held("Goods Stack"), 0u);
+    EXPECT_EQ(stack("Trash Bin")["inFlight"], 0);
+    EXPECT_EQ(held("Trash Bin"), 0u) << "the bin consumes what it takes";
+    EXPECT_EQ(game.runtime.graph.Find("Beach Trash 1"), nullptr) << "placed trash is gone for good";
+    EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 
 }  // namespace

@@ -6,24 +6,9 @@
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
 
-#include <glm/gtc/quaternion.hpp>
-
-#include <algorithm>
 #include <stdexcept>
 
 namespace Client {
-
-namespace {
-
-// Normalised linear interpolation along the shorter arc, the factor kept within [0, 1]: cheap,
-// and at small factors per frame it eases into the target as a turn should.
-glm::quat Nlerp(const glm::quat& from, const glm::quat& to, float factor) {
-    const float t = std::clamp(factor, 0.0f, 1.0f);
-    const glm::quat target = glm::dot(from, to) < 0.0f ? -to : to;
-    return glm::normalize(from * (1.0f - t) + target * t);
-}
-
-}  // namespace
 
 void LookAtDirectionSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
@@ -45,9 +30,9 @@ void LookAtDirectionSystem::Tick(engine::ecs::Systems& /*systems*/) {
         if (!transform) {
             throw std::logic_error("");
         }
-        transform->SetRotation(Nlerp(transform->rotation(),
-                                     engine::LookRotation(look.Direction, engine::kUp),
-                                     look.AccelerationRotation * frameTime));
+        transform->SetRotation(engine::Nlerp(transform->rotation(),
+                                             engine::LookRotation(look.Direction, engine::kUp),
+                                             look.AccelerationRotation * frameTime));
     }
 }
 

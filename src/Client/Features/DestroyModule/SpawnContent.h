@@ -1,0 +1,19 @@
+#pragma once
+// Taking live content from the pools, as every spawner does: an instance of the template, placed,
+// and marked Spawned so that the feature systems see it and DestroySystem can give it back.
+
+#include "Engine/Ecs/World.h"
+#include "Gannet/Pools/GNPrefab.h"
+#include "Gannet/Pools/IGNPoolsService.h"
+
+#include <glm/vec3.hpp>
+
+namespace Client {
+
+/// An instance of `prefab` at `position`, upright and at the root of the scene, marked Spawned;
+/// its entity, or -1 (nothing marked) when the pools have no such template or the instance has
+/// no entity.
+int SpawnContent(Gannet::IGNPoolsService& pools, engine::ecs::World& world,
+                 const Gannet::GNPrefab& prefab, const glm::vec3& position);
+
+}  // namespace Client

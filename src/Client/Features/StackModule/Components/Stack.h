@@ -1,0 +1,42 @@
+#pragma once
+// A stack: columns of items anchored at target transforms, on whoever owns one (a carrier, a
+// zone). Items enter through the transfer protocol (PickupAction, then StackPickupSystem and
+// StackMoveSystem); the columns list them bottom first.
+
+#include "Client/Objects/StackContent.h"
+#include "Engine/Math/AnimationCurve.h"
+#include "Engine/Scene/Transform.h"
+
+#include <vector>
+
+namespace Client {
+
+struct Stack {
+    /// Seconds an item takes to fly into this stack.
+    float pickupTime = 0.0f;
+    /// One anchor per column.
+    std::vector<engine::Transform*> stackTargetTransforms;
+    /// One list per column, bottom item first; made by Init, never authored.
+    std::vector<std::vector<StackContent>> StacksContent;
+    /// Capacity of a stack that is not the player's, all columns together; -1 for no limit.
+    int maxObjStackCount = -1;
+    /// Height added to a flight at its progress (0 at take-off, 1 on landing).
+    engine::AnimationCurve moveCurve;
+    /// The capacity is the player's "PlayerParameters/StackCapacity" upgrade instead.
+    bool isPlayerStack = false;
+
+    /// One empty column per anchor.
+    static void Init(Stack& stack) {
+        stack.StacksContent.assign(stack.stackTargetTransforms.size(), {});
+    }
+
+    static void DescribeFields(auto& fields) {
+        fields.Field("pickupTime", &Stack::pickupTime)
+            .Field("stackTargetTransforms", &Stack::stackTargetTransforms)
+            .Field("maxObjStackCount", &Stack::maxObjStackCount)
+            .Field("moveCurve", &Stack::moveCurve)
+            .Field("isPlayerStack", &Stack::isPlayerStack);
+    }
+};
+
+}  // namespace Client

@@ -1,0 +1,28 @@
+#pragma once
+// Reads: stacks whose carrier holds them in its arms (Stack, StackAnimateHand).
+// Writes: sets the carrier animator's boolean setParameter to whether the stack holds anything.
+// Runs: in the late group, after the objects switcher.
+
+#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/StackAnimation.h"
+#include "Engine/Ecs/Filter.h"
+#include "Engine/Ecs/Pool.h"
+#include "Gannet/ECS/GNECSSystem.h"
+
+namespace Client {
+
+class StackAnimateHandSystem final : public Gannet::GNECSSystem {
+    GN_TYPE(StackAnimateHandSystem, GNECSSystem)
+
+protected:
+    void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
+    /// Throws std::logic_error (a broken scene link) for a stack without its animator.
+    void Tick(engine::ecs::Systems& systems) override;
+
+private:
+    engine::ecs::Filter* _stacks = nullptr;
+    engine::ecs::Pool<Stack>* _stackPool = nullptr;
+    engine::ecs::Pool<StackAnimateHand>* _hands = nullptr;
+};
+
+}  // namespace Client

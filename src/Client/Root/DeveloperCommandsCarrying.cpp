@@ -1,0 +1,175 @@
+// The carrying's part of the developer commands: the Spawn command and the "stacks", "items" and
+// "pools" sections of the state report.
+
+#include "Client/Features/DestroyModule/SpawnContent.h"
+#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/StackMove.h"
+#include "Client/Features/StackModule/StackRules.h"
+#include "Client/Root/CommandArguments.h"
+#include "Client/Root/DeveloperCommands.h"
+#include "Engine/App/Runtime.h"
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Ecs/Filter.h"
+#include "Engine/Ecs/World.h"
+#include "Engine/Scene/GameObject.h"
+#include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/Pools/GNPoolsDatabase.h"
+#include "Gannet/Pools/GNSplitPoolService.h"
+#include "Gannet/Tags/TagRef.h"
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace Client {
+
+namespace {
+
+constexpr int kMostSpawned = 200;
+// Far enough for any beach, near enough that the physics stays precise.
+constexpr float kFarthestSpawn = 10000.0f;
+// Spawned objects spread on a sunflower spiral: each a golden angle round from the last, the
+// spiral's area growing by one object's room per object.
+constexpr float kSpawnSpacing = 0.45f;
+const float kGoldenAngle = std::numbers::pi_v<float> * (3.0f - std::sqrt(5.0f));
+
+std::optional<Gannet::GNPrefab> TemplateNamed(const Gannet::GNPoolsDatabase* database,
+                                              const std::string& name) {
+    if (!database) {
+        return std::nullopt;
+    }
+    for (const Gannet::GNPrefabsGroupContainer& group : database->PrefabsGroupContainers()) {
+        for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
+            if (group.Name() + "/" + container.Name() == name) {
+                return Gannet::GNPrefab(container.Id(), name);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void DeveloperCommands::RegisterCarrying() {
+    runtime_.console.Register("Spawn", "TEMPLATE COUNT X Z",
+                              [this](std::span<const std::string> args) { return Spawn(args); });
+    runtime_.state.Set("stacks", [this] { return Stacks(); });
+    runtime_.state.Set("items", [this] { return FreeItems(); });
+    runtime_.state.Set("pools", [this] { return IdleInPools(); });
+}
+
+void DeveloperCommands::UnregisterCarrying() {
+    runtime_.console.Unregister("Spawn");
+    for (const char* section : {"stacks", "items", "pools"}) {
+        runtime_.state.Remove(section);
+    }
+}
+
+std::string DeveloperCommands::Spawn(std::span<const std::string> args) const {
+    ExpectArguments(args, 4);
+    const std::optional<Gannet::GNPrefab> prefab = TemplateNamed(poolsDatabase_, args[0]);
+    if (!prefab) {
+        throw engine::ConsoleError("no pool template is named '" + engine::Excerpt(args[0]) + "'");
+    }
+    const int count = WholeNumber(args[1], "COUNT");
+    if (count < 1 || count > kMostSpawned) {
+        throw engine::ConsoleError("COUNT must be between 1 and " + std::to_string(kMostSpawned) +
+                                   ", got " + std::to_string(count));
+    }
+    const glm::vec3 centre{Number(args[2], "X"), 0.0f, Number(args[3], "Z")};
+    if (std::abs(centre.x) > kFarthestSpawn || std::abs(centre.z) > kFarthestSpawn) {
+        throw engine::ConsoleError("X and Z must lie within " +
+                                   std::to_string(static_cast<int>(kFarthestSpawn)) +
+                                   " of the origin");
+    }
+    for (int i = 0; i < count; ++i) {
+        const float angle = kGoldenAngle * static_cast<float>(i);
+        const float radius = kSpawnSpacing * std::sqrt(static_cast<float>(i) + 0.5f);
+        const glm::vec3 at = centre + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+        if (SpawnContent(pools_, world_, *prefab, at) < 0) {
+            throw engine::ConsoleError("the pools cannot give '" + engine::Excerpt(args[0]) + "'");
+        }
+    }
+    return "spawned " + std::to_string(count) + " " + engine::Excerpt(args[0]) + " around (" +
+           engine::Excerpt(args[2]) + ", 0, " + engine::Excerpt(args[3]) + ")";
+}
+
+nlohmann::json DeveloperCommands::Stacks() const {
+    auto& stacks = world_.GetPool<Stack>();
+    auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    auto& tags = world_.GetPool<Gannet::TagRef>();
+    auto& moves = world_.GetPool<StackMove>();
+    nlohmann::json report = nlohmann::json::array();
+    for (const int owner : stacks_) {
+        // Stacks of objects waiting in their pools are no part of the game.
+        const engine::GameObject* object = objects.Get(owner).instance;
+        if (!object || !object->activeInHierarchy()) {
+            continue;
+        }
+        const Stack& stack = stacks.Get(owner);
+        nlohmann::json columns = nlohmann::json::array();
+        for (const std::vector<StackContent>& column : stack.StacksContent) {
+            nlohmann::json items = nlohmann::json::array();
+            for (const StackContent& entry : column) {
+                int item = 0;
+                if (!entry.StackObject.Unpack(&world_, item)) {
+                    items.push_back(nullptr);
+                } else if (tags.Has(item) && !tags.Get(item).tags.empty()) {
+                    items.push_back(tags.Get(item).tags.front().Name());
+                } else {
+                    items.push_back(objects.Has(item) && objects.Get(item).instance
+                                        ? objects.Get(item).instance->name()
+                                        : std::string());
+                }
+            }
+            columns.push_back(std::move(items));
+        }
+        int inFlight = 0;
+        for (const int item : flights_) {
+            const auto& anchors = stack.stackTargetTransforms;
+            inFlight += std::ranges::count(anchors, moves.Get(item).TargetTransform) > 0 ? 1 : 0;
+        }
+        report.push_back({{"owner", object->name()},
+                          {"capacity", StackCapacity(stack, parameters_)},
+                          {"columns", std::move(columns)},
+                          {"inFlight", inFlight}});
+    }
+    return report;
+}
+
+nlohmann::json DeveloperCommands::FreeItems() const {
+    auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    nlohmann::json counts = nlohmann::json::object();
+    for (const int item : freeItems_) {
+        if (const engine::GameObject* object = objects.Get(item).instance) {
+            nlohmann::json& count = counts[TemplateOf(*object)];
+            count = count.is_null() ? 1 : count.get<int>() + 1;
+        }
+    }
+    return counts;
+}
+
+nlohmann::json DeveloperCommands::IdleInPools() const {
+    nlohmann::json idle = nlohmann::json::object();
+    if (!poolsDatabase_) {
+        return idle;
+    }
+    for (const Gannet::GNPrefabsGroupContainer& group : poolsDatabase_->PrefabsGroupContainers()) {
+        for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
+            const std::string name = group.Name() + "/" + container.Name();
+            idle[name] = pools_.IdleCount(Gannet::GNPrefab(container.Id(), name));
+        }
+    }
+    return idle;
+}
+
+std::string DeveloperCommands::TemplateOf(const engine::GameObject& object) const {
+    const Gannet::GNPrefab* prefab = pools_.PrefabOf(object);
+    return prefab ? prefab->Name() : object.name();
+}
+
+}  // namespace Client

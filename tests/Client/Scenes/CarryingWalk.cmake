@@ -1,0 +1,80 @@
+# The carrying played through the command line, each run from a fresh save. The cash walk: the
+# player walks left into the cash pile and stands there; the state must show the wallet grown by
+# the pile's 12 bundles of 5 and the pile empty. The trash walk: three trash spawned beside the
+# player, then a walk right into the bin; part-way the trash rides in the goods stack, at the
+# end the stack and the bin are empty and the three are back in their pool.
+# Arguments: -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
+file(REMOVE_RECURSE ${DIR})
+
+# Runs the game headless for `frames` frames with the input script `script` and the developer
+# commands after it; the state document ends up in `out`.
+function(play out frames script)
+  set(state ${DIR}/state-${frames}-${script}.json)
+  set(commands)
+  foreach(command IN LISTS ARGN)
+    list(APPEND commands --exec ${command})
+  endforeach()
+  execute_process(COMMAND ${BEACH} --headless --frames ${frames} --input ${SCRIPTS}/${script}.json
+                          --state-out ${state} --save ${DIR}/save.db --reset-save ${commands}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the ${script} run failed (${result}): ${output}${errors}")
+  endif()
+  file(READ ${state} document)
+  set(${out} "${document}" PARENT_SCOPE)
+endfunction()
+
+# The stack of `owner` in `document`: its items over all columns and its items in flight.
+function(stack_of document owner held_out flying_out)
+  string(JSON stacks LENGTH "${document}" stacks)
+  math(EXPR last "${stacks} - 1")
+  foreach(i RANGE ${last})
+    string(JSON name GET "${document}" stacks ${i} owner)
+    if(name STREQUAL owner)
+      set(held 0)
+      string(JSON columns LENGTH "${document}" stacks ${i} columns)
+      math(EXPR lastColumn "${columns} - 1")
+      foreach(c RANGE ${lastColumn})
+        string(JSON items LENGTH "${document}" stacks ${i} columns ${c})
+        math(EXPR held "${held} + ${items}")
+      endforeach()
+      string(JSON flying GET "${document}" stacks ${i} inFlight)
+      set(${held_out} ${held} PARENT_SCOPE)
+      set(${flying_out} ${flying} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no stack of ${owner} in the state: ${document}")
+endfunction()
+
+function(expect what actual expected document)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what}: expected ${expected}, got '${actual}': ${document}")
+  endif()
+endfunction()
+
+play(cash 240 WalkToCashPile)
+string(JSON wallet GET "${cash}" wallet Items/Cash count)
+expect("cash in the wallet" "${wallet}" 60 "${cash}")
+stack_of("${cash}" "Cash Pile" held flying)
+expect("bundles left in the pile" "${held}+${flying}" "0+0" "${cash}")
+
+set(spawn "Spawn \"Trash/Trash 1\" 3 2 -2")
+play(carried 70 WalkToBin "${spawn}")
+stack_of("${carried}" "Goods Stack" held flying)
+expect("trash carried" "${held}" 3 "${carried}")
+string(JSON idle GET "${carried}" pools "Trash/Trash 1")
+expect("trash idle in its pool while carried" "${idle}" 0 "${carried}")
+
+play(unloaded 240 WalkToBin "${spawn}")
+stack_of("${unloaded}" "Goods Stack" held flying)
+expect("trash left in the goods stack" "${held}+${flying}" "0+0" "${unloaded}")
+stack_of("${unloaded}" "Trash Bin" held flying)
+expect("trash in the bin" "${held}+${flying}" "0+0" "${unloaded}")
+string(JSON idle GET "${unloaded}" pools "Trash/Trash 1")
+expect("trash back in its pool" "${idle}" 3 "${unloaded}")
+string(JSON free ERROR_VARIABLE none GET "${unloaded}" items "Trash/Trash 1")
+if(NOT none)
+  message(FATAL_ERROR "no spawned trash should lie free, got ${free}: ${unloaded}")
+endif()
+message(STATUS "60 cash collected from the pile; 3 trash carried, unloaded and pooled")
