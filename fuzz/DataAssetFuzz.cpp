@@ -13,10 +13,7 @@ namespace {
 struct Fixture {
     Fixture() { Client::RegisterGameDatabases(loader); }
 
-    beach::fuzz::ScratchFolder folder;
-    // The catalog is scanned once, so the input's file is there from the start.
-    std::filesystem::path file = folder.Write("databases/Input.json", nullptr, 0);
-    engine::AssetCatalog catalog{folder.path()};
+    beach::fuzz::InputAsset input{"databases/Input.json"};
     Gannet::GNDatabaseLoader loader;
 };
 
@@ -24,9 +21,9 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
-    fixture.folder.Write("databases/Input.json", data, size);
+    fixture.input.Write(data, size);
     try {
-        fixture.loader.Load(fixture.catalog, "databases/Input");
+        fixture.loader.Load(fixture.input.catalog(), "databases/Input");
     } catch (const Gannet::GNDataError&) {
     }
     return 0;

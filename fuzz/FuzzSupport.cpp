@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 // libFuzzer calls it once, before the first input.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -46,6 +47,11 @@ std::filesystem::path ScratchFolder::Write(const std::filesystem::path& relative
     }
     return file;
 }
+
+InputAsset::InputAsset(std::filesystem::path relative, const std::filesystem::path& copyOf)
+    : folder_(copyOf),
+      relative_(std::move(relative)),
+      catalog_((folder_.Write(relative_, nullptr, 0), folder_.path())) {}
 
 std::filesystem::path AssetsFolder() {
     return BEACH_ASSETS_DIR;

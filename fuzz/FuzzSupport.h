@@ -6,6 +6,8 @@
 // swallows that reader's documented errors; anything else that escapes, and every sanitizer
 // report, is a finding.
 
+#include "Engine/Assets/AssetCatalog.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -30,6 +32,24 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+/// A catalog over a scratch folder whose file `relative` holds each input in turn. The file is
+/// there before the catalog scans the folder, so its key resolves from the first input on.
+class InputAsset {
+public:
+    /// The folder starts empty, or as a copy of the folder `copyOf`.
+    explicit InputAsset(std::filesystem::path relative, const std::filesystem::path& copyOf = {});
+
+    void Write(const std::uint8_t* data, std::size_t size) const {
+        folder_.Write(relative_, data, size);
+    }
+    engine::AssetCatalog& catalog() { return catalog_; }
+
+private:
+    ScratchFolder folder_;
+    std::filesystem::path relative_;
+    engine::AssetCatalog catalog_;
 };
 
 /// The game's assets folder, as the build knows it.

@@ -10,10 +10,7 @@
 namespace {
 
 struct Fixture {
-    beach::fuzz::ScratchFolder assets;
-    // The catalog is scanned once, so the input's file is there from the start.
-    std::filesystem::path file = assets.Write("settings/Physics.json", nullptr, 0);
-    engine::AssetCatalog catalog{assets.path()};
+    beach::fuzz::InputAsset input{"settings/Physics.json"};
     engine::Layers layers{engine::AssetCatalog(BEACH_TEST_DATA_DIR "/scenes")};
 };
 
@@ -21,9 +18,9 @@ struct Fixture {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Fixture fixture;
-    fixture.assets.Write("settings/Physics.json", data, size);
+    fixture.input.Write(data, size);
     try {
-        engine::LayerCollisionMatrix::Load(fixture.catalog, fixture.layers);
+        engine::LayerCollisionMatrix::Load(fixture.input.catalog(), fixture.layers);
     } catch (const engine::AssetError&) {
     }
     return 0;
