@@ -11,6 +11,7 @@
 #include "Client/Features/CameraModule/Components/CameraTarget.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/DropModule/Components/DropZone.h"
+#include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
@@ -44,6 +45,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<Controllable>>("_Controllable");
     registry.Register<GNComponent<DropZone>>("_DropZone");
     registry.Register<GNComponent<Footprints>>("_Footprints");
+    registry.Register<GNComponent<GeneratorZone>>("_GeneratorZone");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");

@@ -14,6 +14,12 @@
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
 #include "Client/Features/DropModule/Systems/DropZoneSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneAnimationSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneCooldownTimerSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneCraftTimerSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneDropSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZonePickupSystem.h"
+#include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneWaitSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
@@ -93,16 +99,16 @@ const ContextPipelines& GamePipelines() {
                 // PayZoneGraphicSystem
                 // PayZoneSystem
                 Make<DropZoneSystem>(),
-                // GeneratorZoneWaitSystem
-                // GeneratorZonePickupSystem
-                // GeneratorZoneDropSystem
-                // GeneratorZoneAnimationSystem
+                Make<GeneratorZoneWaitSystem>(),
+                Make<GeneratorZonePickupSystem>(),
+                Make<GeneratorZoneDropSystem>(),
+                Make<GeneratorZoneAnimationSystem>(),
                 Make<SendEventZoneSystem>(),
                 Make<InteractionZoneTimerSystem>(),
                 Make<PickupIgnoreTimerSystem>(),
                 Make<DropCooldownTimerSystem>(),
-                // GeneratorZoneCraftTimerSystem
-                // GeneratorZoneCooldownTimerSystem
+                Make<GeneratorZoneCraftTimerSystem>(),
+                Make<GeneratorZoneCooldownTimerSystem>(),
                 // ObjectSpawnerSystem
                 Make<SpawnMaxIndicatorSystem>(),
                 Make<UpdateMaxIndicatorSystem>(),
