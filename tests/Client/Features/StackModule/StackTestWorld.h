@@ -63,6 +63,9 @@ protected:
         items = container.Resolve<ItemService>();
         parameters = container.Resolve<PlayerParametersService>();
     }
+    // The mappings are keyed by the object's address: one left behind would hand a later test's
+    // object, made at the same address, an entity of that test's world.
+    ~StackTestWorld() override { Gannet::GNEntityMappingService::Clean(); }
 
     void Frame() { runtime.loop.RunFrame(kFrameSeconds); }
     void Frames(int count) {
