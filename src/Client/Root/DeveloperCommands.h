@@ -12,7 +12,10 @@
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
 // the tags of its items column by column bottom first, and how many items fly into it),
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
-// the scene) and "pools" (the idle instances waiting in each template's pool).
+// the scene) and "pools" (the idle instances waiting in each template's pool); and, for the
+// generators (DeveloperCommandsGenerators.cpp), "generators" (every machine: its name, its phase
+// (waiting, calling in, crafting, dropping, cooling down), the ready items of each input stack
+// against the number needed, and the items on its output stack).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -68,6 +71,12 @@ private:
     /// the scene.
     std::string TemplateOf(const engine::GameObject& object) const;
 
+    // The generators' report section (DeveloperCommandsGenerators.cpp).
+    void RegisterGenerators();
+    void UnregisterGenerators();
+    nlohmann::json Generators() const;
+    std::string GeneratorState(int machine) const;
+
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
     ItemService& items_;
@@ -82,6 +91,7 @@ private:
     engine::ecs::Filter& stacks_;
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
+    engine::ecs::Filter* generators_ = nullptr;
 };
 
 }  // namespace Client
