@@ -2,7 +2,10 @@
 # player walks left into the cash pile and stands there; the state must show the wallet grown by
 # the pile's 12 bundles of 5 and the pile empty. The trash walk: three trash spawned beside the
 # player, then a walk right into the bin; part-way the trash rides in the goods stack, at the
-# end the stack and the bin are empty and the three are back in their pool.
+# end the stack and the bin are empty and the three are back in their pool. The recycler walk:
+# three trash carried onto the recycler's input pad and, once the machine has made its cash, a
+# walk round it onto the output pad; the wallet holds the three bundles of 5, the machine waits
+# with nothing left to take, and the trash is back in its pool.
 # Arguments: -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
 file(REMOVE_RECURSE ${DIR})
 
@@ -77,4 +80,15 @@ string(JSON free ERROR_VARIABLE none GET "${unloaded}" items "Trash/Trash 1")
 if(NOT none)
   message(FATAL_ERROR "no spawned trash should lie free, got ${free}: ${unloaded}")
 endif()
-message(STATUS "60 cash collected from the pile; 3 trash carried, unloaded and pooled")
+
+play(recycled 1200 WalkThroughRecycler "Spawn \"Trash/Trash 1\" 3 0 -2")
+string(JSON wallet GET "${recycled}" wallet Items/Cash count)
+expect("cash made of the trash" "${wallet}" 15 "${recycled}")
+string(JSON state GET "${recycled}" generators 0 state)
+string(JSON ready GET "${recycled}" generators 0 inputs 0 ready)
+string(JSON made GET "${recycled}" generators 0 output)
+expect("the recycler after the walk" "${state} ${ready} ${made}" "waiting 0 0" "${recycled}")
+string(JSON idle GET "${recycled}" pools "Trash/Trash 1")
+expect("recycled trash back in its pool" "${idle}" 3 "${recycled}")
+message(STATUS "60 cash collected from the pile; 3 trash carried, unloaded and pooled; "
+               "3 trash recycled into 15 cash")

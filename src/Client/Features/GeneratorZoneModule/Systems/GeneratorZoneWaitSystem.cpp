@@ -7,7 +7,7 @@ namespace Client {
 
 namespace {
 
-// Long enough that no carrier or zone claims a called-in item on its way to the machine.
+// A called-in item is consumed only once this has run out, so it is seen landing in the machine.
 constexpr float kCallInIgnoreSeconds = 0.2f;
 
 }  // namespace
