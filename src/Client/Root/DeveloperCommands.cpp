@@ -131,12 +131,14 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         return nlohmann::json();
     });
     RegisterCarrying();
+    RegisterEconomy();
 }
 
 DeveloperCommands::~DeveloperCommands() {
     runtime_.console.Unregister("AddItem");
     runtime_.console.Unregister("SetParameterLevel");
     UnregisterCarrying();
+    UnregisterEconomy();
     for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }

@@ -7,12 +7,17 @@
 //   SetParameterLevel TAG LEVEL    sets a player parameter's upgrade level
 //   Spawn TEMPLATE COUNT X Z       puts COUNT pooled objects of a template around the world
 //                                  point (X, 0, Z) ("Spawn Trash/Trash 1 3 2 -2")
+//   Unlock TAG                     completes a building or worker purchase as if paid
+//   Pay TAG COUNT                  pays COUNT into a building or worker purchase (nothing leaves
+//                                  the wallet)
 //
 // and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
 // the tags of its items column by column bottom first, and how many items fly into it),
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
-// the scene) and "pools" (the idle instances waiting in each template's pool).
+// the scene) and "pools" (the idle instances waiting in each template's pool); and, for the
+// economy (DeveloperCommandsEconomy.cpp), "payZones" (every pay zone: its purchase, where it is,
+// whether it is shown and locked, and what is still due).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -68,6 +73,15 @@ private:
     /// the scene.
     std::string TemplateOf(const engine::GameObject& object) const;
 
+    // The economy's commands and report section (DeveloperCommandsEconomy.cpp).
+    void RegisterEconomy();
+    void UnregisterEconomy();
+    std::string Unlock(std::span<const std::string> args) const;
+    std::string Pay(std::span<const std::string> args) const;
+    nlohmann::json PayZones() const;
+    /// The building or worker of that full name; a ConsoleError for any other.
+    const Gannet::GNTag& PurchaseNamed(const std::string& name) const;
+
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
     ItemService& items_;
@@ -82,6 +96,7 @@ private:
     engine::ecs::Filter& stacks_;
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
+    engine::ecs::Filter* payZones_ = nullptr;
 };
 
 }  // namespace Client
