@@ -17,7 +17,8 @@
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
 // the scene) and "pools" (the idle instances waiting in each template's pool); and, for the
 // economy (DeveloperCommandsEconomy.cpp), "payZones" (every pay zone: its purchase, where it is,
-// whether it is shown and locked, and what is still due).
+// whether it is shown and locked, and what is still due) and "standing" (the buildings shown in
+// the level, by name and tag).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -79,6 +80,7 @@ private:
     std::string Unlock(std::span<const std::string> args) const;
     std::string Pay(std::span<const std::string> args) const;
     nlohmann::json PayZones() const;
+    nlohmann::json Standing() const;
     /// The building or worker of that full name; a ConsoleError for any other.
     const Gannet::GNTag& PurchaseNamed(const std::string& name) const;
 
@@ -97,6 +99,7 @@ private:
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
     engine::ecs::Filter* payZones_ = nullptr;
+    engine::ecs::Filter* buildingObjects_ = nullptr;
 };
 
 }  // namespace Client

@@ -1,6 +1,7 @@
-// The economy's part of the developer commands: Unlock and Pay, and the "payZones" section of
-// the state report.
+// The economy's part of the developer commands: Unlock and Pay, and the "payZones" and
+// "standing" sections of the state report.
 
+#include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/PayZoneModule/Purchases.h"
 #include "Client/Root/CommandArguments.h"
@@ -18,17 +19,20 @@ namespace Client {
 
 void DeveloperCommands::RegisterEconomy() {
     payZones_ = &world_.Filter<PayZone>().Inc<Gannet::GameObjectRef>().End(64);
+    buildingObjects_ = &world_.Filter<Building>().Inc<Gannet::GameObjectRef>().End(64);
     runtime_.console.Register("Unlock", "TAG",
                               [this](std::span<const std::string> args) { return Unlock(args); });
     runtime_.console.Register("Pay", "TAG COUNT",
                               [this](std::span<const std::string> args) { return Pay(args); });
     runtime_.state.Set("payZones", [this] { return PayZones(); });
+    runtime_.state.Set("standing", [this] { return Standing(); });
 }
 
 void DeveloperCommands::UnregisterEconomy() {
     runtime_.console.Unregister("Unlock");
     runtime_.console.Unregister("Pay");
     runtime_.state.Remove("payZones");
+    runtime_.state.Remove("standing");
 }
 
 const Gannet::GNTag& DeveloperCommands::PurchaseNamed(const std::string& name) const {
@@ -107,6 +111,20 @@ nlohmann::json DeveloperCommands::PayZones() const {
                           {"active", object->activeInHierarchy()},
                           {"locked", known && !purchases.AllUnlocked(settings.lockedByPayZones)},
                           {"due", known ? purchases.Due(settings.gnTag) : 0}});
+    }
+    return report;
+}
+
+nlohmann::json DeveloperCommands::Standing() const {
+    auto& buildings = world_.GetPool<Building>();
+    auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    nlohmann::json report = nlohmann::json::array();
+    for (const int building : *buildingObjects_) {
+        const engine::GameObject* object = objects.Get(building).instance;
+        if (object && object->activeInHierarchy()) {
+            report.push_back(
+                {{"name", object->name()}, {"tag", buildings.Get(building).gnTag.Name()}});
+        }
     }
     return report;
 }

@@ -30,6 +30,7 @@ TEST_F(DeveloperCommandsEconomyTest, UnlockBuysTheBarForGoodAndTheReportShowsIts
     {
         GameRun first(save);
         engine::Console& console = first.runtime.console;
+        EXPECT_EQ(first.runtime.state.Take()["standing"], nlohmann::json::array());
         const nlohmann::json before = ZoneFor(first.runtime.state.Take(), "Buildings/Bar");
         ASSERT_FALSE(before.is_null()) << first.runtime.state.Take()["payZones"].dump();
         EXPECT_EQ(before["active"], true);
@@ -37,15 +38,19 @@ TEST_F(DeveloperCommandsEconomyTest, UnlockBuysTheBarForGoodAndTheReportShowsIts
         EXPECT_EQ(before["due"], 30);
         EXPECT_EQ(console.Execute("Unlock Buildings/Bar").text, "Buildings/Bar is bought");
         EXPECT_EQ(console.Execute("Unlock Buildings/Bar").text, "Buildings/Bar is bought already");
-        EXPECT_TRUE(first.runtime.graph.Find("Bar")->activeSelf());
-        const nlohmann::json after = ZoneFor(first.runtime.state.Take(), "Buildings/Bar");
+        const nlohmann::json state = first.runtime.state.Take();
+        EXPECT_EQ(state["standing"],
+                  nlohmann::json::parse(R"([{"name":"Bar","tag":"Buildings/Bar"}])"));
+        const nlohmann::json after = ZoneFor(state, "Buildings/Bar");
         EXPECT_EQ(after["active"], false);
         EXPECT_EQ(after["due"], 0);
     }
     GameRun second(save);
     second.runtime.loop.RunFrame(1.0 / 60.0);
     EXPECT_EQ(second.runtime.state.Take()["buildings"]["Buildings/Bar"]["unlocked"], true);
-    EXPECT_EQ(ZoneFor(second.runtime.state.Take(), "Buildings/Bar")["active"], false);
+    const nlohmann::json state = second.runtime.state.Take();
+    EXPECT_EQ(state["standing"].size(), 1u);
+    EXPECT_EQ(ZoneFor(state, "Buildings/Bar")["active"], false);
 }
 
 TEST_F(DeveloperCommandsEconomyTest, PayPaysIntoAPurchaseAndBadArgumentsAreExplained) {
