@@ -68,7 +68,7 @@ void PayZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
 }
 
 bool PayZoneSystem::PayOnce(int zone) {
-    const Gannet::GNTag tag = _payZones->Get(zone).gnTag;
+    const Gannet::GNTag& tag = _payZones->Get(zone).gnTag;
     const std::vector<Cost>& costs = _purchases.With(
         tag, [&tag](auto& service) -> const std::vector<Cost>& { return service.GetCost(tag); });
     for (const Cost& cost : costs) {
