@@ -3,7 +3,7 @@
 
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
-#include "Client/Features/PayZoneModule/Purchases.h"
+#include "Client/Features/PayZoneModule/ZonePurchases.h"
 #include "Client/Root/CommandArguments.h"
 #include "Client/Root/DeveloperCommands.h"
 #include "Engine/App/Runtime.h"
@@ -37,7 +37,7 @@ void DeveloperCommands::UnregisterEconomy() {
 
 const Gannet::GNTag& DeveloperCommands::PurchaseNamed(const std::string& name) const {
     const Gannet::GNTag& tag = TagNamed(name);
-    if (!Purchases(buildings_, workers_).Sells(tag)) {
+    if (!ZonePurchases(buildings_, workers_).Sells(tag)) {
         throw engine::ConsoleError("'" + engine::Excerpt(name) +
                                    "' is neither a building nor a worker");
     }
@@ -47,7 +47,7 @@ const Gannet::GNTag& DeveloperCommands::PurchaseNamed(const std::string& name) c
 std::string DeveloperCommands::Unlock(std::span<const std::string> args) const {
     ExpectArguments(args, 1);
     const Gannet::GNTag& tag = PurchaseNamed(args[0]);
-    const Purchases purchases(buildings_, workers_);
+    const ZonePurchases purchases(buildings_, workers_);
     const std::string done = args[0] + (buildings_.HasElement(tag) ? " is bought" : " is hired");
     if (purchases.IsUnlock(tag)) {
         return done + " already";
@@ -71,7 +71,7 @@ std::string DeveloperCommands::Pay(std::span<const std::string> args) const {
     ExpectArguments(args, 2);
     const Gannet::GNTag& tag = PurchaseNamed(args[0]);
     const int count = WholeNumber(args[1], "COUNT");
-    const Purchases purchases(buildings_, workers_);
+    const ZonePurchases purchases(buildings_, workers_);
     return purchases.With(tag, [&](auto& service) {
         for (const Cost& cost : service.GetCost(tag)) {
             const int due = service.GetCostCount(tag, cost.CostTag());
@@ -91,7 +91,7 @@ std::string DeveloperCommands::Pay(std::span<const std::string> args) const {
 }
 
 nlohmann::json DeveloperCommands::PayZones() const {
-    const Purchases purchases(buildings_, workers_);
+    const ZonePurchases purchases(buildings_, workers_);
     auto& zones = world_.GetPool<PayZone>();
     auto& objects = world_.GetPool<Gannet::GameObjectRef>();
     nlohmann::json report = nlohmann::json::array();

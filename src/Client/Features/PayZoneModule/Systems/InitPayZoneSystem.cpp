@@ -13,7 +13,7 @@ void InitPayZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContaine
     if (!_buildingsService || !_workersService) {
         throw std::logic_error("InitPayZoneSystem: no BuildingsService or WorkersService is bound");
     }
-    _purchases = Purchases(*_buildingsService, *_workersService);
+    _purchases = ZonePurchases(*_buildingsService, *_workersService);
     engine::ecs::World& world = *systems.GetWorld();
     _zones = &world.Filter<PayZone>().Inc<Client::Init>().End(64);
     _payZones = &world.GetPool<PayZone>();

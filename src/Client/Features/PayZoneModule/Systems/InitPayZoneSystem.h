@@ -9,7 +9,7 @@
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
-#include "Client/Features/PayZoneModule/Purchases.h"
+#include "Client/Features/PayZoneModule/ZonePurchases.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -36,7 +36,7 @@ private:
 
     BuildingsService* _buildingsService = nullptr;
     WorkersService* _workersService = nullptr;
-    Purchases _purchases;
+    ZonePurchases _purchases;
     engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<PayZone>* _payZones = nullptr;
     engine::ecs::Pool<PayZonePaid>* _paid = nullptr;

@@ -36,7 +36,7 @@ void PayZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /
             "PayZoneSystem: no ItemService, pool service, BuildingsService or WorkersService is "
             "bound");
     }
-    _purchases = Purchases(*_buildingsService, *_workersService);
+    _purchases = ZonePurchases(*_buildingsService, *_workersService);
     _world = systems.GetWorld();
     _zones = &_world->Filter<PayZone>().Exc<DropCooldownTimer>().End(64);
     _payZones = &_world->GetPool<PayZone>();

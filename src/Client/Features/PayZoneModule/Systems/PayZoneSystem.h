@@ -14,7 +14,7 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
-#include "Client/Features/PayZoneModule/Purchases.h"
+#include "Client/Features/PayZoneModule/ZonePurchases.h"
 #include "Client/Services/ItemService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
@@ -56,7 +56,7 @@ private:
     Gannet::IGNPoolsService* _poolsService = nullptr;
     BuildingsService* _buildingsService = nullptr;
     WorkersService* _workersService = nullptr;
-    Purchases _purchases;
+    ZonePurchases _purchases;
     engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<PayZone>* _payZones = nullptr;

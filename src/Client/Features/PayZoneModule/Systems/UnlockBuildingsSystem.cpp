@@ -45,7 +45,10 @@ void UnlockBuildingsSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void UnlockBuildingsSystem::Destroy(engine::ecs::Systems& /*systems*/) {
-    _buildingsService->OnPurchasedItemPay().Remove(_handler);
+    // Nothing to withdraw when Setup stopped early.
+    if (_buildingsService && _handler != 0) {
+        _buildingsService->OnPurchasedItemPay().Remove(_handler);
+    }
 }
 
 void UnlockBuildingsSystem::UnlockBuilding(const Gannet::GNTag& tag) {

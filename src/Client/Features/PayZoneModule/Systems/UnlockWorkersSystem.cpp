@@ -28,7 +28,10 @@ void UnlockWorkersSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void UnlockWorkersSystem::Destroy(engine::ecs::Systems& /*systems*/) {
-    _workersService->OnPurchasedItemPay().Remove(_handler);
+    // Nothing to withdraw when Setup stopped early.
+    if (_workersService && _handler != 0) {
+        _workersService->OnPurchasedItemPay().Remove(_handler);
+    }
 }
 
 void UnlockWorkersSystem::UnlockWorker(const Gannet::GNTag& tag) {

@@ -11,11 +11,11 @@
 
 namespace Client {
 
-class Purchases {
+class ZonePurchases {
 public:
-    Purchases() = default;
+    ZonePurchases() = default;
     /// Both services must outlive it.
-    Purchases(BuildingsService& buildings, WorkersService& workers)
+    ZonePurchases(BuildingsService& buildings, WorkersService& workers)
         : buildings_(&buildings), workers_(&workers) {}
 
     /// Calls `use` with the service that sells `tag` and returns what it returns.
