@@ -1,6 +1,7 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<SafeAreaView>("SafeAreaView");
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
+    registry.Register<PayZoneElementView>("PayZoneElementView");
 }
 
 }  // namespace Client

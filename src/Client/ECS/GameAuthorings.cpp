@@ -13,6 +13,8 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/PayZoneModule/Components/Building.h"
+#include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
 #include "Client/Features/StackModule/Authoring/BoundsRefAuthoring.h"
@@ -36,6 +38,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<AnimatorSettings>>("_AnimatorSettings");
     registry.Register<GNComponent<BarFood>>("_BarFood");
     registry.Register<BoundsRefAuthoring>("_BoundsRef");
+    registry.Register<GNComponent<Building>>("_Building");
     registry.Register<GNComponent<CameraRef>>("_CameraRef");
     registry.Register<GNComponent<CameraSettings>>("_CameraSettings");
     registry.Register<GNComponent<CameraTarget>>("_CameraTarget");
@@ -51,6 +54,9 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<Movable>>("_Movable");
+    registry.Register<GNComponent<ObjectsEnabling>>("_ObjectsEnabling");
+    registry.Register<GNComponent<PayZone>>("_PayZone");
+    registry.Register<GNComponent<PayZoneGraphic>>("_PayZoneGraphic");
     registry.Register<GNComponent<Pickup>>("_Pickup");
     registry.Register<GNComponent<PickupAnimation>>("_PickupAnimation");
     registry.Register<GNComponent<PickupZone>>("_PickupZone");
@@ -66,6 +72,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<StackParent>>("_StackParent");
     registry.Register<GNComponent<Trash>>("_Trash");
     registry.Register<GNComponent<Velocity>>("_Velocity");
+    registry.Register<GNComponent<WorkerPoint>>("_WorkerPoint");
 }
 
 }  // namespace Client

@@ -23,6 +23,12 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/PayZoneModule/Systems/InitBuildingsSystem.h"
+#include "Client/Features/PayZoneModule/Systems/InitPayZoneSystem.h"
+#include "Client/Features/PayZoneModule/Systems/PayZoneGraphicSystem.h"
+#include "Client/Features/PayZoneModule/Systems/PayZoneSystem.h"
+#include "Client/Features/PayZoneModule/Systems/UnlockBuildingsSystem.h"
+#include "Client/Features/PayZoneModule/Systems/UnlockWorkersSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
@@ -64,12 +70,12 @@ const ContextPipelines& GamePipelines() {
         .update =
             {
                 // InitBeachSystem
-                // InitPayZoneSystem
-                // InitBuildingsSystem
+                Make<InitPayZoneSystem>(),
+                Make<InitBuildingsSystem>(),
                 // InitIssueZoneSystem
                 // InitWorkerSystem
-                // UnlockBuildingsSystem
-                // UnlockWorkersSystem
+                Make<UnlockBuildingsSystem>(),
+                Make<UnlockWorkersSystem>(),
                 // IssueZoneSystem
                 // IssueZoneTimerSystem
                 // BeachQueueSystem
@@ -96,8 +102,8 @@ const ContextPipelines& GamePipelines() {
                 // MoneyIndicationRotationSystem
                 // DisableMoneyIndicationSystem
                 Make<StackAddItemSystem>(),
-                // PayZoneGraphicSystem
-                // PayZoneSystem
+                Make<PayZoneGraphicSystem>(),
+                Make<PayZoneSystem>(),
                 Make<DropZoneSystem>(),
                 Make<GeneratorZoneWaitSystem>(),
                 Make<GeneratorZonePickupSystem>(),

@@ -132,6 +132,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     });
     RegisterCarrying();
     RegisterGenerators();
+    RegisterEconomy();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -139,6 +140,7 @@ DeveloperCommands::~DeveloperCommands() {
     runtime_.console.Unregister("SetParameterLevel");
     UnregisterCarrying();
     UnregisterGenerators();
+    UnregisterEconomy();
     for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }

@@ -7,6 +7,9 @@
 //   SetParameterLevel TAG LEVEL    sets a player parameter's upgrade level
 //   Spawn TEMPLATE COUNT X Z       puts COUNT pooled objects of a template around the world
 //                                  point (X, 0, Z) ("Spawn Trash/Trash 1 3 2 -2")
+//   Unlock TAG                     completes a building or worker purchase as if paid
+//   Pay TAG COUNT                  pays COUNT into a building or worker purchase (nothing leaves
+//                                  the wallet)
 //
 // and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
@@ -15,7 +18,10 @@
 // the scene) and "pools" (the idle instances waiting in each template's pool); and, for the
 // generators (DeveloperCommandsGenerators.cpp), "generators" (every machine: its name, its phase
 // (waiting, calling in, crafting, dropping, cooling down), the ready items of each input stack
-// against the number needed, and the items on its output stack).
+// against the number needed, and the items on its output stack); and, for the
+// economy (DeveloperCommandsEconomy.cpp), "payZones" (every pay zone: its purchase, where it is,
+// whether it is shown and locked, and what is still due) and "standing" (the buildings shown in
+// the level, by name and tag).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -76,6 +82,15 @@ private:
     void UnregisterGenerators();
     nlohmann::json Generators() const;
     std::string GeneratorState(int machine) const;
+    // The economy's commands and report section (DeveloperCommandsEconomy.cpp).
+    void RegisterEconomy();
+    void UnregisterEconomy();
+    std::string Unlock(std::span<const std::string> args) const;
+    std::string Pay(std::span<const std::string> args) const;
+    nlohmann::json PayZones() const;
+    nlohmann::json Standing() const;
+    /// The building or worker of that full name; a ConsoleError for any other.
+    const Gannet::GNTag& PurchaseNamed(const std::string& name) const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -92,6 +107,8 @@ private:
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
     engine::ecs::Filter* generators_ = nullptr;
+    engine::ecs::Filter* payZones_ = nullptr;
+    engine::ecs::Filter* buildingObjects_ = nullptr;
 };
 
 }  // namespace Client

@@ -1,53 +1,18 @@
-#include "Client/RegisterGameComponents.h"
-#include "Engine/App/Runtime.h"
-#include "Engine/Core/Log.h"
-#include "Engine/Storage/KeyValueStoreFile.h"
+#include "Client/Root/GameRun.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace Client {
 namespace {
 
 using testing::HasSubstr;
 
-// The game scene on a save file of its own; one instance is one run of the game.
-class GameRun {
-public:
-    explicit GameRun(const std::filesystem::path& save) : runtime({BEACH_ASSETS_DIR, 1}) {
-        engine::KeyValueStoreOpenReport report;
-        runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
-        RegisterGameComponents(runtime.registry);
-        runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
-        runtime.loop.RunFrame(1.0 / 60.0);
-    }
-    engine::Runtime runtime;
-};
-
-class DeveloperCommandsTest : public ::testing::Test {
-protected:
-    DeveloperCommandsTest() {
-        engine::SetTerminalLogEnabled(false);
-        std::filesystem::remove_all(folder);
-    }
-    ~DeveloperCommandsTest() override {
-        std::filesystem::remove_all(folder);
-        engine::SetTerminalLogEnabled(true);
-    }
-
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("beach-developer-commands-" + std::to_string(::getpid()) + "-" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const std::filesystem::path save = folder / "save.db";
-};
+using DeveloperCommandsTest = GameRunTest;
 
 TEST_F(DeveloperCommandsTest, AddedCashIsSavedAndReportedByTheNextRun) {
     {

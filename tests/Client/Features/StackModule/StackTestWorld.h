@@ -2,7 +2,8 @@
 // A world for the carrying systems: the game's context root over the game's own databases,
 // templates and pipelines, with the player's stack capacity upgrade at 4.5 (level 0) and 5.5
 // (level 1). Carriers, zones and items are built by hand as scene objects with entities, and
-// the frames run the whole game loop, each with one fixed step.
+// the frames run the whole game loop, each with one fixed step. The save starts empty, or with
+// the keys and values a fixture gives.
 
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
@@ -31,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Client {
@@ -46,7 +48,12 @@ protected:
         engine::ecs::PackedEntity handle;
     };
 
-    StackTestWorld() : runtime({BEACH_ASSETS_DIR, 1}) {
+    using Saved = std::vector<std::pair<std::string, std::string>>;
+
+    explicit StackTestWorld(const Saved& saved = {}) : runtime({BEACH_ASSETS_DIR, 1}) {
+        for (const auto& [key, value] : saved) {
+            runtime.store().SetString(key, value);
+        }
         runtime.SetRemoteConfig(std::make_unique<CapacityHalves>());
         RegisterGameComponents(runtime.registry);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");

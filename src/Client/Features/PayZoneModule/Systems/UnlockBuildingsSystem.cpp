@@ -1,0 +1,89 @@
+#include "Client/Features/PayZoneModule/Systems/UnlockBuildingsSystem.h"
+
+#include "Engine/App/Runtime.h"
+#include "Engine/Ecs/World.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneGraph.h"
+
+#include <stdexcept>
+
+namespace Client {
+
+namespace {
+
+// The building grows from a fifth of its size.
+constexpr float kPopStart = 0.2f;
+constexpr float kPopSeconds = 0.35f;
+
+void PopUp(engine::GameObject& object) {
+    engine::Transform& transform = object.transform();
+    engine::Tweens& tweens = object.graph().runtime().tweens;
+    if (tweens.IsTweening(transform)) {
+        return;
+    }
+    const glm::vec3 size = transform.localScale();
+    transform.SetLocalScale(size * kPopStart);
+    tweens.Scale(transform, size, kPopSeconds).SetEase(engine::Ease::OutBack);
+}
+
+}  // namespace
+
+void UnlockBuildingsSystem::Setup(engine::ecs::Systems& systems,
+                                  Gannet::IGNContainer& /*container*/) {
+    if (!_buildingsService) {
+        throw std::logic_error("UnlockBuildingsSystem: no BuildingsService is bound");
+    }
+    engine::ecs::World& world = *systems.GetWorld();
+    _buildings = &world.Filter<Building>().End(64);
+    _zones = &world.Filter<PayZone>().End(64);
+    _buildingPool = &world.GetPool<Building>();
+    _enablings = &world.GetPool<ObjectsEnabling>();
+    _payZones = &world.GetPool<PayZone>();
+    _gameObjects = &world.GetPool<Gannet::GameObjectRef>();
+    _handler = _buildingsService->OnPurchasedItemPay().Add(
+        [this](const Gannet::GNTag& tag) { UnlockBuilding(tag); });
+}
+
+void UnlockBuildingsSystem::Destroy(engine::ecs::Systems& /*systems*/) {
+    // Nothing to withdraw when Setup stopped early.
+    if (_buildingsService && _handler != 0) {
+        _buildingsService->OnPurchasedItemPay().Remove(_handler);
+    }
+}
+
+void UnlockBuildingsSystem::UnlockBuilding(const Gannet::GNTag& tag) {
+    if (!_buildingsService->IsUnlock(tag)) {
+        return;
+    }
+    for (const int building : *_buildings) {
+        if (!(_buildingPool->Get(building).gnTag == tag) || !_gameObjects->Has(building)) {
+            continue;
+        }
+        if (engine::GameObject* object = _gameObjects->Get(building).instance) {
+            if (!object->activeSelf()) {
+                object->SetActive(true);
+                PopUp(*object);
+            }
+        }
+        if (_enablings->Has(building)) {
+            for (engine::GameObject* object : _enablings->Get(building).objectsToEnable) {
+                if (object) {
+                    object->SetActive(true);
+                }
+            }
+            for (engine::GameObject* object : _enablings->Get(building).objectsToDisable) {
+                if (object) {
+                    object->SetActive(false);
+                }
+            }
+        }
+    }
+    for (const int zone : *_zones) {
+        if (_payZones->Get(zone).gnTag == tag && _gameObjects->Has(zone) &&
+            _gameObjects->Get(zone).instance) {
+            _gameObjects->Get(zone).instance->SetActive(false);
+        }
+    }
+}
+
+}  // namespace Client

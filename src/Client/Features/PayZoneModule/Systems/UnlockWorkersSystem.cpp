@@ -1,0 +1,79 @@
+#include "Client/Features/PayZoneModule/Systems/UnlockWorkersSystem.h"
+
+#include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Ecs/World.h"
+#include "Engine/Scene/GameObject.h"
+#include "Gannet/Core/GNDebug.h"
+#include "Gannet/ECS/GNEntityMappingService.h"
+
+#include <stdexcept>
+
+namespace Client {
+
+void UnlockWorkersSystem::Setup(engine::ecs::Systems& systems,
+                                Gannet::IGNContainer& /*container*/) {
+    if (!_workersService || !_poolsService) {
+        throw std::logic_error("UnlockWorkersSystem: no WorkersService or pool service is bound");
+    }
+    _world = systems.GetWorld();
+    _points = &_world->Filter<WorkerPoint>().End(16);
+    _zones = &_world->Filter<PayZone>().End(64);
+    _pointPool = &_world->GetPool<WorkerPoint>();
+    _payZones = &_world->GetPool<PayZone>();
+    _transforms = &_world->GetPool<Gannet::TransformRef>();
+    _gameObjects = &_world->GetPool<Gannet::GameObjectRef>();
+    _handler = _workersService->OnPurchasedItemPay().Add(
+        [this](const Gannet::GNTag& tag) { UnlockWorker(tag); });
+}
+
+void UnlockWorkersSystem::Destroy(engine::ecs::Systems& /*systems*/) {
+    // Nothing to withdraw when Setup stopped early.
+    if (_workersService && _handler != 0) {
+        _workersService->OnPurchasedItemPay().Remove(_handler);
+    }
+}
+
+void UnlockWorkersSystem::UnlockWorker(const Gannet::GNTag& tag) {
+    if (!_workersService->IsUnlock(tag)) {
+        return;
+    }
+    for (const int point : *_points) {
+        if (_pointPool->Get(point).gnTag == tag) {
+            SpawnAt(point);
+        }
+    }
+    for (const int zone : *_zones) {
+        if (_payZones->Get(zone).gnTag == tag && _gameObjects->Has(zone) &&
+            _gameObjects->Get(zone).instance) {
+            _gameObjects->Get(zone).instance->SetActive(false);
+        }
+    }
+}
+
+void UnlockWorkersSystem::SpawnAt(int point) {
+    const WorkerPoint& settings = _pointPool->Get(point);
+    const engine::Transform* place =
+        _transforms->Has(point) ? _transforms->Get(point).instance : nullptr;
+    Gannet::GNPrefabSpawnSettings spawn;
+    if (place) {
+        spawn.Position = place->position();
+        spawn.Rotation = place->rotation();
+    }
+    engine::GameObject* worker = nullptr;
+    int entity = 0;
+    if (!_poolsService->Spawn(settings.gnPrefab, spawn, worker) ||
+        !Gannet::GNEntityMappingService::GetEntity(*worker, _world, entity)) {
+        Gannet::GNDebug::LogWarning(
+            place ? &place->gameObject() : nullptr,
+            "worker point: the pools give no worker '{0}' with an entity; nobody is hired here",
+            engine::Excerpt(settings.gnPrefab.Name()));
+        return;
+    }
+    auto& spawned = _world->GetPool<Spawned>();
+    if (!spawned.Has(entity)) {
+        spawned.Add(entity);
+    }
+}
+
+}  // namespace Client
