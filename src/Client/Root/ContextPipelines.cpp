@@ -17,6 +17,7 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
@@ -103,7 +104,7 @@ const ContextPipelines& GamePipelines() {
                 Make<DropCooldownTimerSystem>(),
                 // GeneratorZoneCraftTimerSystem
                 // GeneratorZoneCooldownTimerSystem
-                // ObjectSpawnerSystem
+                Make<ObjectSpawnerSystem>(),
                 Make<SpawnMaxIndicatorSystem>(),
                 Make<UpdateMaxIndicatorSystem>(),
                 // LoungeNotificationsSystem
