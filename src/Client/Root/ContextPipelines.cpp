@@ -18,6 +18,7 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
 #include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
+#include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
@@ -135,7 +136,7 @@ const ContextPipelines& GamePipelines() {
                 // HillScalingSystem
                 // SetDirtyAsPickableSystem
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
-                // ObjectsSwitcherSystem
+                Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
                 // CastleDestroySystem
                 Make<DestroySystem>(),
