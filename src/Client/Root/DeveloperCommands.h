@@ -39,6 +39,7 @@ namespace Gannet {
 class IGNContainer;
 class IGNTagsService;
 class GNPoolsDatabase;
+class GNPrefabContainer;
 class GNSplitPoolService;
 class GNTag;
 }  // namespace Gannet
@@ -69,9 +70,11 @@ private:
     void UnregisterCarrying();
     std::string Spawn(std::span<const std::string> args) const;
     std::string SpawnInto(std::span<const std::string> args) const;
-    /// The entity of the active object of that name, which owns a stack (or a StackParent); a
-    /// ConsoleError for none.
-    engine::ecs::PackedEntity StackOwnerNamed(const std::string& name) const;
+    /// The entity of the active object named `ownerName`, which has a stack that takes the
+    /// pickable items of the template `item`; a ConsoleError otherwise.
+    engine::ecs::PackedEntity StackTaking(const std::string& ownerName,
+                                          const Gannet::GNPrefabContainer& item,
+                                          const std::string& itemName) const;
     nlohmann::json Stacks() const;
     nlohmann::json FreeItems() const;
     nlohmann::json IdleInPools() const;

@@ -3,9 +3,9 @@
 
 #include "Client/Features/DestroyModule/SpawnContent.h"
 #include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
+#include "Client/Features/StackModule/Components/Pickup.h"
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Client/Features/StackModule/Components/StackMove.h"
-#include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/StackModule/StackRules.h"
 #include "Client/Root/CommandArguments.h"
 #include "Client/Root/DeveloperCommands.h"
@@ -14,6 +14,7 @@
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
+#include "Gannet/ECS/GNComponent.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/GNEntityMappingService.h"
 #include "Gannet/Pools/GNPoolsDatabase.h"
@@ -26,7 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
+#include <stdexcept>
 
 namespace Client {
 
@@ -42,27 +43,19 @@ constexpr float kLongestSpawnDelay = 60.0f;
 constexpr float kSpawnSpacing = 0.45f;
 const float kGoldenAngle = std::numbers::pi_v<float> * (3.0f - std::sqrt(5.0f));
 
-std::optional<Gannet::GNPrefab> TemplateNamed(const Gannet::GNPoolsDatabase* database,
-                                              const std::string& name) {
-    if (!database) {
-        return std::nullopt;
-    }
-    for (const Gannet::GNPrefabsGroupContainer& group : database->PrefabsGroupContainers()) {
-        for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
-            if (group.Name() + "/" + container.Name() == name) {
-                return Gannet::GNPrefab(container.Id(), name);
+/// The pool template of that full name ("Items/Cash"); a ConsoleError for none.
+const Gannet::GNPrefabContainer& RequireTemplate(const Gannet::GNPoolsDatabase* database,
+                                                 const std::string& name) {
+    if (database) {
+        for (const Gannet::GNPrefabsGroupContainer& group : database->PrefabsGroupContainers()) {
+            for (const Gannet::GNPrefabContainer& container : group.PrefabContainers()) {
+                if (group.Name() + "/" + container.Name() == name) {
+                    return container;
+                }
             }
         }
     }
-    return std::nullopt;
-}
-
-Gannet::GNPrefab RequireTemplate(const Gannet::GNPoolsDatabase* database, const std::string& name) {
-    std::optional<Gannet::GNPrefab> prefab = TemplateNamed(database, name);
-    if (!prefab) {
-        throw engine::ConsoleError("no pool template is named '" + engine::Excerpt(name) + "'");
-    }
-    return std::move(*prefab);
+    throw engine::ConsoleError("no pool template is named '" + engine::Excerpt(name) + "'");
 }
 
 int SpawnCount(const std::string& text) {
@@ -109,7 +102,7 @@ void DeveloperCommands::UnregisterCarrying() {
 
 std::string DeveloperCommands::Spawn(std::span<const std::string> args) const {
     ExpectArguments(args, 4);
-    const Gannet::GNPrefab prefab = RequireTemplate(poolsDatabase_, args[0]);
+    const Gannet::GNPrefab prefab(RequireTemplate(poolsDatabase_, args[0]).Id(), args[0]);
     const int count = SpawnCount(args[1]);
     const glm::vec3 centre = GroundPoint(args[2], args[3]);
     for (int i = 0; i < count; ++i) {
@@ -126,8 +119,9 @@ std::string DeveloperCommands::Spawn(std::span<const std::string> args) const {
 
 std::string DeveloperCommands::SpawnInto(std::span<const std::string> args) const {
     ExpectArguments(args, 6);
+    const Gannet::GNPrefabContainer& item = RequireTemplate(poolsDatabase_, args[0]);
     ObjectsSpawner order;
-    order.objectPrefab = RequireTemplate(poolsDatabase_, args[0]);
+    order.objectPrefab = Gannet::GNPrefab(item.Id(), args[0]);
     order.count = SpawnCount(args[1]);
     order.delayBetweenSpawn = Number(args[2], "DELAY");
     if (order.delayBetweenSpawn < 0.0f || order.delayBetweenSpawn > kLongestSpawnDelay) {
@@ -136,7 +130,7 @@ std::string DeveloperCommands::SpawnInto(std::span<const std::string> args) cons
                                    " seconds, got '" + engine::Excerpt(args[2]) + "'");
     }
     order.targetPosition = GroundPoint(args[3], args[4]);
-    order.pickupTargetEntity = StackOwnerNamed(args[5]);
+    order.pickupTargetEntity = StackTaking(args[5], item, args[0]);
     const int count = order.count;
     world_.GetPool<ObjectsSpawner>().Add(world_.NewEntity()) = std::move(order);
     return "spawning " + std::to_string(count) + " " + engine::Excerpt(args[0]) + " into " +
@@ -144,15 +138,34 @@ std::string DeveloperCommands::SpawnInto(std::span<const std::string> args) cons
            engine::Excerpt(args[3]) + ", 0, " + engine::Excerpt(args[4]) + ")";
 }
 
-engine::ecs::PackedEntity DeveloperCommands::StackOwnerNamed(const std::string& name) const {
-    const engine::GameObject* object = runtime_.graph.Find(name);
+engine::ecs::PackedEntity DeveloperCommands::StackTaking(const std::string& ownerName,
+                                                         const Gannet::GNPrefabContainer& item,
+                                                         const std::string& itemName) const {
+    const engine::GameObject* object = runtime_.graph.Find(ownerName);
     if (!object) {
-        throw engine::ConsoleError("no active object is named '" + engine::Excerpt(name) + "'");
+        throw engine::ConsoleError("no active object is named '" + engine::Excerpt(ownerName) +
+                                   "'");
     }
+    // Read from the template as authored: an order that no stack accepts would raise an error
+    // in every frame until the game ends.
+    const engine::GameObject& authored =
+        runtime_.templates.Get(item.PrefabData().PrefabAssetReference());
+    if (!authored.GetComponent<Gannet::GNComponent<Pickup>>()) {
+        throw engine::ConsoleError("'" + engine::Excerpt(itemName) + "' is not a pickable item");
+    }
+    const auto* tags = authored.GetComponent<Gannet::GNComponent<Gannet::TagRef>>();
     int owner = 0;
-    if (!Gannet::GNEntityMappingService::GetEntity(*object, &world_, owner) ||
-        (!world_.GetPool<Stack>().Has(owner) && !world_.GetPool<StackParent>().Has(owner))) {
-        throw engine::ConsoleError("'" + engine::Excerpt(name) + "' has no stack");
+    bool takes = Gannet::GNEntityMappingService::GetEntity(*object, &world_, owner);
+    if (takes) {
+        try {
+            StackRules(world_).StackFor(owner, tags ? &tags->Value().tags : nullptr);
+        } catch (const std::logic_error&) {
+            takes = false;
+        }
+    }
+    if (!takes) {
+        throw engine::ConsoleError("'" + engine::Excerpt(ownerName) + "' has no stack for '" +
+                                   engine::Excerpt(itemName) + "'");
     }
     return world_.PackEntity(owner);
 }

@@ -190,7 +190,9 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
                "DELAY must be between 0 and 60 seconds, got '-1'"},
           Case{"SpawnInto Items/Cash 1 0 0 1e9 Player", "X and Z must lie within 10000"},
           Case{"SpawnInto Items/Cash 1 0 0 0 Nobody", "no active object is named 'Nobody'"},
-          Case{"SpawnInto Items/Cash 1 0 0 0 Sun", "'Sun' has no stack"}}) {
+          Case{"SpawnInto Items/Cash 1 0 0 0 Sun", "'Sun' has no stack for 'Items/Cash'"},
+          Case{"SpawnInto Characters/Buyer 1 0 0 0 Player",
+               "'Characters/Buyer' is not a pickable item"}}) {
         const engine::ConsoleResult refused = console.Execute(c.line);
         EXPECT_FALSE(refused.ok) << c.line;
         EXPECT_THAT(refused.text, HasSubstr(c.reason)) << c.line;
