@@ -13,6 +13,7 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
@@ -55,6 +56,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<Movable>>("_Movable");
     registry.Register<GNComponent<ObjectsEnabling>>("_ObjectsEnabling");
+    registry.Register<GNComponent<ObjectsSwitcher>>("_ObjectsSwitcher");
     registry.Register<GNComponent<PayZone>>("_PayZone");
     registry.Register<GNComponent<PayZoneGraphic>>("_PayZoneGraphic");
     registry.Register<GNComponent<Pickup>>("_Pickup");

@@ -23,6 +23,8 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
+#include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PayZoneModule/Systems/InitBuildingsSystem.h"
 #include "Client/Features/PayZoneModule/Systems/InitPayZoneSystem.h"
 #include "Client/Features/PayZoneModule/Systems/PayZoneGraphicSystem.h"
@@ -115,7 +117,7 @@ const ContextPipelines& GamePipelines() {
                 Make<DropCooldownTimerSystem>(),
                 Make<GeneratorZoneCraftTimerSystem>(),
                 Make<GeneratorZoneCooldownTimerSystem>(),
-                // ObjectSpawnerSystem
+                Make<ObjectSpawnerSystem>(),
                 Make<SpawnMaxIndicatorSystem>(),
                 Make<UpdateMaxIndicatorSystem>(),
                 // LoungeNotificationsSystem
@@ -146,7 +148,7 @@ const ContextPipelines& GamePipelines() {
                 // HillScalingSystem
                 // SetDirtyAsPickableSystem
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
-                // ObjectsSwitcherSystem
+                Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
                 // CastleDestroySystem
                 Make<DestroySystem>(),

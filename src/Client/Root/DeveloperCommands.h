@@ -10,12 +10,18 @@
 //   Unlock TAG                     completes a building or worker purchase as if paid
 //   Pay TAG COUNT                  pays COUNT into a building or worker purchase (nothing leaves
 //                                  the wallet)
+//   SpawnInto TEMPLATE COUNT DELAY X Z TARGET
+//                                  orders COUNT pooled objects made at (X, 0, Z), one every
+//                                  DELAY seconds, each flying into the stack of the active
+//                                  object named TARGET ("SpawnInto Items/Cash 5 0.2 0 0 Player")
 //
 // and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
 // the tags of its items column by column bottom first, and how many items fly into it),
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
-// the scene) and "pools" (the idle instances waiting in each template's pool); and, for the
+// the scene), "pools" (the idle instances waiting in each template's pool) and "spawners" (each
+// spawn order under way: its template, the count still to come, and its target's name, null
+// once the target is gone); and, for the
 // generators (DeveloperCommandsGenerators.cpp), "generators" (every machine: its name, its phase
 // (waiting, calling in, crafting, dropping, cooling down), the ready items of each input stack
 // against the number needed, and the items on its output stack); and, for the
@@ -34,6 +40,7 @@ class Runtime;
 namespace ecs {
 class Filter;
 class World;
+struct PackedEntity;
 }  // namespace ecs
 }  // namespace engine
 
@@ -41,6 +48,7 @@ namespace Gannet {
 class IGNContainer;
 class IGNTagsService;
 class GNPoolsDatabase;
+class GNPrefabContainer;
 class GNSplitPoolService;
 class GNTag;
 }  // namespace Gannet
@@ -70,9 +78,16 @@ private:
     void RegisterCarrying();
     void UnregisterCarrying();
     std::string Spawn(std::span<const std::string> args) const;
+    std::string SpawnInto(std::span<const std::string> args) const;
+    /// The entity of the active object named `ownerName`, which has a stack that takes the
+    /// pickable items of the template `item`; a ConsoleError otherwise.
+    engine::ecs::PackedEntity StackTaking(const std::string& ownerName,
+                                          const Gannet::GNPrefabContainer& item,
+                                          const std::string& itemName) const;
     nlohmann::json Stacks() const;
     nlohmann::json FreeItems() const;
     nlohmann::json IdleInPools() const;
+    nlohmann::json Spawners() const;
     /// The pool template an object came from, or the object's own name for content placed in
     /// the scene.
     std::string TemplateOf(const engine::GameObject& object) const;
@@ -109,6 +124,7 @@ private:
     engine::ecs::Filter* generators_ = nullptr;
     engine::ecs::Filter* payZones_ = nullptr;
     engine::ecs::Filter* buildingObjects_ = nullptr;
+    engine::ecs::Filter& spawners_;
 };
 
 }  // namespace Client
