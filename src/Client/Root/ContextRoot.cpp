@@ -83,9 +83,11 @@ void ContextRoot::BindServices(IGNContainer& container) {
     container.Bind<Gannet::IGNWorldsService>(std::make_unique<Gannet::GNWorldsService>());
     container.Bind<Gannet::IGNEventsService>(std::make_unique<Gannet::GNEventsService>());
     container.Bind<Gannet::IGNAnalyticsService>(std::make_unique<Gannet::GNAnalyticsService>());
-    // The groups' gate: its Init makes the pools, synchronously.
-    container.Bind<Gannet::IGNPoolsService>(
-        std::make_unique<Gannet::GNSplitPoolService>(runtime.graph, runtime.templates));
+    // The groups' gate, kept to open it: its pools are made when the root starts.
+    auto pools = std::make_unique<Gannet::GNSplitPoolService>(runtime.graph, runtime.templates,
+                                                              runtime.catalog);
+    _poolsService = pools.get();
+    container.Bind<Gannet::IGNPoolsService>(std::move(pools));
     container.Bind<GameSettingsService>(
         std::make_unique<GameSettingsService>(runtime.graph, runtime.random));
     container.Bind<IInputService>(std::make_unique<InputService>());
@@ -98,6 +100,9 @@ void ContextRoot::BindServices(IGNContainer& container) {
 }
 
 void ContextRoot::Init(IGNContainer& container) {
+    // Not before now: the instances' views and entity roots need every service initialised,
+    // and the pools' sizes the level this root came with.
+    _poolsService->CreatePools();
     auto* worlds = container.Resolve<Gannet::IGNWorldsService>();
     if (!worlds) {
         throw std::logic_error("ContextRoot: no worlds service is bound");
@@ -110,7 +115,6 @@ void ContextRoot::Init(IGNContainer& container) {
     analytics->RegisterProvider(std::make_shared<Gannet::GNAnalyticsProvider>());
     analytics->Connect(std::nullopt);
     developerCommands_ = std::make_unique<DeveloperCommands>(graph().runtime(), container);
-    _poolsService = container.Resolve<Gannet::IGNPoolsService>();
     engine::ecs::World& world = worlds->Default();
     _fixedUpdateSystems = BuildGroup(world, container, pipelines_->fixedUpdate);
     _updateSystems = BuildGroup(world, container, pipelines_->update);

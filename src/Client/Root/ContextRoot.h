@@ -2,7 +2,8 @@
 // The game's composition root, one per game scene. When its object is created it binds the data
 // assets in `databases` (each with its remote override, and each checked against those bound
 // before it: an item's tag must be in the tags database) and the services, in the fixed order
-// that their Init methods rely on; when it starts it builds the fixed-step, per-frame and late
+// that their Init methods rely on; when it starts it has the pools made (every service is
+// initialised and its level open by then), then builds the fixed-step, per-frame and late
 // system groups over the default world from the game's pipelines. Each group then runs at its
 // moment of the frame, but only while the pool service reports that the pools are made. When
 // the root's object is destroyed the groups are torn down; the container and its services stay.
@@ -13,7 +14,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
 #include "Gannet/Core/GNContextRoot.h"
-#include "Gannet/Pools/IGNPoolsService.h"
+#include "Gannet/Pools/GNSplitPoolService.h"
 
 #include <memory>
 #include <vector>
@@ -42,7 +43,7 @@ protected:
     void PreInit() override;
     /// The data assets, then the services, then the "Context Root Setup Container" line.
     void Setup(Gannet::IGNContainer& container) override;
-    /// The three groups, each filled and initialised before the next is filled.
+    /// The pools, then the three groups, each filled and initialised before the next is filled.
     void Init(Gannet::IGNContainer& container) override;
 
     void FixedUpdate() override;
@@ -66,7 +67,7 @@ private:
     std::unique_ptr<engine::ecs::Systems> _fixedUpdateSystems;
     std::unique_ptr<engine::ecs::Systems> _updateSystems;
     std::unique_ptr<engine::ecs::Systems> _lateUpdateSystems;
-    const Gannet::IGNPoolsService* _poolsService = nullptr;
+    Gannet::GNSplitPoolService* _poolsService = nullptr;
     std::unique_ptr<DeveloperCommands> developerCommands_;
     const ContextPipelines* pipelines_ = &GamePipelines();
 };

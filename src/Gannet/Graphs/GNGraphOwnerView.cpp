@@ -28,6 +28,18 @@ void ForEachOwner(const engine::GameObject& object, Act act) {
 }  // namespace
 
 void GNGraphOwnerView::Init() {
+    _initialised = true;
+    StartGraphs();
+}
+
+void GNGraphOwnerView::OnEnable() {
+    // The first enabling comes before the injection, and the entity root's entity.
+    if (_initialised) {
+        StartGraphs();
+    }
+}
+
+void GNGraphOwnerView::StartGraphs() {
     ForEachOwner(gameObject(), [](engine::graphs::GraphOwner& owner) { owner.StartGraph(); });
 }
 

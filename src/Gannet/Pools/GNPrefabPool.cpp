@@ -1,6 +1,7 @@
 #include "Gannet/Pools/GNPrefabPool.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 namespace Gannet {
@@ -35,6 +36,18 @@ void GNPrefabPool::Forget(const engine::GameObject& instance) {
     const auto found = std::find(_idle.begin(), _idle.end(), &instance);
     if (found != _idle.end()) {
         _idle.erase(found);
+    }
+}
+
+void GNPrefabPool::Resize(GNScene scene, GNPoolObjectData sizes,
+                          std::vector<engine::GameObject*>& surplus) {
+    _scene = std::move(scene);
+    _sizes = sizes;
+    _idle.reserve(static_cast<std::size_t>(std::max(0, _sizes.DefaultCapacity())));
+    const auto kept = static_cast<std::ptrdiff_t>(std::max(0, _sizes.MaxPoolSize()));
+    if (static_cast<std::ptrdiff_t>(_idle.size()) > kept) {
+        surplus.assign(_idle.begin() + kept, _idle.end());
+        _idle.resize(static_cast<std::size_t>(kept));
     }
 }
 

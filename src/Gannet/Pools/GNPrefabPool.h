@@ -43,8 +43,12 @@ public:
     ReturnResult Return(engine::GameObject& instance);
     /// Drops `instance` from the idle ones (it is being destroyed); nothing if it is not idle.
     void Forget(const engine::GameObject& instance);
+    /// Takes the sizes of another scene's settings (or the template's own, for none). The idle
+    /// instances beyond the new MaxPoolSize leave the pool into `surplus`, for the caller to end.
+    void Resize(GNScene scene, GNPoolObjectData sizes, std::vector<engine::GameObject*>& surplus);
 
     int IdleCount() const { return static_cast<int>(_idle.size()); }
+    const std::vector<engine::GameObject*>& Idle() const { return _idle; }
 
 private:
     bool IsIdle(const engine::GameObject& instance) const;

@@ -1,17 +1,23 @@
 #pragma once
-// The pool service: every template of the pools database gets a pool when the service is
-// injected (its Init), synchronously: each template is loaded by its asset key, its pool sized
-// by its own settings or by those of a loaded scene that has custom ones, and SpawnOnInitCount
-// instances are made in advance. Instances are made through the instantiation helper, so their
-// views and entity roots are injected and every instance has its entity from the start. Idle
-// instances wait inactive under one parent object per scene. Once all pools exist,
-// IsInitialized is true (and the context root's groups start running).
+// The pool service: every template of the pools database gets a pool when CreatePools is called,
+// which the context root does when it starts, once every service's Init has run and the level
+// it came with is open. Each template is loaded by its asset key, its pool sized by its own
+// settings or by the custom ones of an open level (a scene of the scenes database whose file is
+// open in the scene graph), and SpawnOnInitCount instances are made in advance. Instances are
+// made through the instantiation helper, so their views and entity roots are injected and every
+// instance has its entity from the start. Idle instances wait inactive under one parent object
+// per level. When the scenes service has loaded or unloaded a level, the pools are sized again
+// for the levels then open.
 //
-// A template whose key the asset catalog does not have, or whose file cannot be read, is
-// skipped with one warning naming the pool; spawning it then fails like any unknown template.
+// A template whose key the asset catalog does not have, or whose file cannot be read, gets one
+// error line naming its pool and no pool: spawning it fails like any unknown template. The
+// others are made all the same and IsInitialized becomes true once every template was tried,
+// so one broken template costs its own objects, never the whole game (the context root runs
+// no system before IsInitialized).
 //
 // Steady state allocates nothing: taking an idle instance and giving it back reuse the pools'
-// storage and the maps' entries; only making a new instance (a pool that ran dry) allocates.
+// storage and the maps' entries; only making a new instance (a pool that ran dry) and sizing
+// the pools for a level allocate.
 
 #include "Gannet/Core/GNInjection.h"
 #include "Gannet/Core/GNObjectClass.h"
@@ -22,6 +28,7 @@
 #include "Gannet/Pools/IGNPoolsService.h"
 #include "Gannet/Scenes/GNScene.h"
 #include "Gannet/Scenes/GNScenesDatabase.h"
+#include "Gannet/Scenes/IGNScenesService.h"
 
 #include <functional>
 #include <memory>
@@ -29,6 +36,7 @@
 #include <vector>
 
 namespace engine {
+class AssetCatalog;
 class GameObject;
 class SceneGraph;
 class Templates;
@@ -49,10 +57,12 @@ public:
     using SpawnCallback = std::function<void(engine::GameObject* instance, bool success)>;
     using DespawnCallback = std::function<void(engine::GameObject* instance)>;
 
-    /// Templates are read through `templates`; parents and instances live in `graph`. Both must
-    /// outlive the service's use.
-    GNSplitPoolService(engine::SceneGraph& graph, engine::Templates& templates);
-    /// Stops listening to the objects it made; the objects stay where they are.
+    /// Templates are read through `templates`; parents and instances live in `graph`; levels'
+    /// files are found through `catalog`. All must outlive the service's use.
+    GNSplitPoolService(engine::SceneGraph& graph, engine::Templates& templates,
+                       const engine::AssetCatalog& catalog);
+    /// Stops listening to the objects it made and to the scenes service; the objects stay where
+    /// they are.
     ~GNSplitPoolService() override;
     GNSplitPoolService(const GNSplitPoolService&) = delete;
     GNSplitPoolService& operator=(const GNSplitPoolService&) = delete;
@@ -61,11 +71,17 @@ public:
         injection.Method(&GNSplitPoolService::Init);
     }
 
-    /// Makes the pools of every template of `database` (none bound: an error is logged and the
-    /// service stays uninitialised, so no system ever runs). `scenes` (may be null) tells which
-    /// scene each per-scene setting is for; `worlds` gives the world of the instances' entities.
-    /// A second call does nothing.
-    void Init(GNPoolsDatabase* database, GNScenesDatabase* scenes, IGNWorldsService* worlds);
+    /// Keeps what CreatePools needs: the templates of `database`, the levels of `scenes` (may
+    /// be null) that per-scene settings name, and the world of the instances' entities. Listens
+    /// to `scenesService` (may be null; bound before this service, so it outlives it) for levels
+    /// loaded and unloaded later. Makes nothing: templates with views and entity roots need
+    /// every other service initialised first.
+    void Init(GNPoolsDatabase* database, GNScenesDatabase* scenes, IGNWorldsService* worlds,
+              IGNScenesService* scenesService);
+    /// Makes the pools of every template, sized for the levels open now, then reports
+    /// IsInitialized. Without a pools database an error is logged and the service stays
+    /// uninitialised, so no system ever runs. Does nothing before Init or a second time.
+    void CreatePools();
 
     bool IsInitialized() const override { return _isInitialized; }
     bool Spawn(const GNPrefab& prefab, const GNPrefabSpawnSettings& settings,
@@ -92,16 +108,22 @@ public:
 
 private:
     // Creation of the pools (GNSplitPoolServiceCreate.cpp).
-    void CreatePool(const GNPrefabContainer& container, const GNPrefab& prefab,
-                    const GNScenesDatabase* scenes);
-    // The loaded scene's custom settings for the template, or the template's own; `scene`
-    // names the scene they came from (none for the template's own).
-    GNPoolObjectData SizesFor(const GNPrefabContainer& container, const GNScenesDatabase* scenes,
-                              GNScene& scene) const;
-    bool IsLoaded(const GNScene& scene, const GNScenesDatabase* scenes) const;
+    void CreatePool(const GNPrefabContainer& container, const GNPrefab& prefab);
+    // Instances made until SpawnOnInitCount wait idle (at most MaxPoolSize).
+    void MakeInAdvance(GNPrefabPool& pool);
     engine::Transform& ParentFor(const GNScene& scene);
     // A new instance of the pool's template, injected, watched and parked inactive.
     engine::GameObject* MakeInstance(GNPrefabPool& pool);
+
+    // Sizes for the open levels (GNSplitPoolServiceLevels.cpp).
+    // The template's custom settings for the first of its levels that is open, or its own;
+    // `scene` names the level they came from (none for the template's own).
+    GNPoolObjectData SizesFor(const GNPrefabContainer& container, GNScene& scene) const;
+    // A scene of the scenes database whose file is open in the scene graph.
+    bool IsOpen(const GNScene& scene) const;
+    // Every pool sized again for the levels open now.
+    void SizePools();
+    void Resize(GNPrefabPool& pool, const GNScene& scene, const GNPoolObjectData& sizes);
 
     // Life of the instances (GNSplitPoolService.cpp).
     void Park(engine::GameObject& instance, const GNPrefabPool& pool);
@@ -126,8 +148,15 @@ private:
     std::vector<int> _removeComponentHashSet;
     std::unordered_map<int, std::vector<IGNPoolReset*>> _instanceToReset;
 
+    GNPoolsDatabase* _database = nullptr;
+    GNScenesDatabase* _scenes = nullptr;
+    IGNScenesService* _scenesService = nullptr;
+    int _onLevelLoaded = 0;
+    int _onLevelUnloaded = 0;
+
     engine::SceneGraph& _graph;
     engine::Templates& _templates;
+    const engine::AssetCatalog& _catalog;
 };
 
 }  // namespace Gannet

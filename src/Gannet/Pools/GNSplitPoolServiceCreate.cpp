@@ -11,7 +11,6 @@
 #include "Gannet/Pools/GNPoolsDatabase.h"
 #include "Gannet/Pools/GNSplitPoolService.h"
 #include "Gannet/Pools/IGNPoolRemove.h"
-#include "Gannet/Scenes/GNScenesDatabase.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,8 +18,9 @@
 
 namespace Gannet {
 
-GNSplitPoolService::GNSplitPoolService(engine::SceneGraph& graph, engine::Templates& templates)
-    : _graph(graph), _templates(templates) {}
+GNSplitPoolService::GNSplitPoolService(engine::SceneGraph& graph, engine::Templates& templates,
+                                       const engine::AssetCatalog& catalog)
+    : _graph(graph), _templates(templates), _catalog(catalog) {}
 
 const GNScene& GNSplitPoolService::NoScene() {
     static const GNScene none({}, {});
@@ -28,6 +28,10 @@ const GNScene& GNSplitPoolService::NoScene() {
 }
 
 GNSplitPoolService::~GNSplitPoolService() {
+    if (_scenesService) {
+        _scenesService->OnSceneLoaded().Remove(_onLevelLoaded);
+        _scenesService->OnSceneUnloaded().Remove(_onLevelUnloaded);
+    }
     for (auto& [id, watch] : _instanceToComponent) {
         watch->Detach();
     }
@@ -37,91 +41,80 @@ GNSplitPoolService::~GNSplitPoolService() {
 }
 
 void GNSplitPoolService::Init(GNPoolsDatabase* database, GNScenesDatabase* scenes,
-                              IGNWorldsService* worlds) {
-    if (_isInitialized) {
-        return;
-    }
+                              IGNWorldsService* worlds, IGNScenesService* scenesService) {
     if (!worlds) {
         throw std::logic_error("pool service: no worlds service is bound");
     }
-    if (!database) {
+    _database = database;
+    _scenes = scenes;
+    _ecsWorld = &worlds->Default();
+    if (scenesService && !_scenesService) {
+        _scenesService = scenesService;
+        // A level that changes before the pools exist counts when they are made.
+        const auto resize = [this](const GNScene&) {
+            if (_isInitialized) {
+                SizePools();
+            }
+        };
+        _onLevelLoaded = scenesService->OnSceneLoaded().Add(resize);
+        _onLevelUnloaded = scenesService->OnSceneUnloaded().Add(resize);
+    }
+}
+
+void GNSplitPoolService::CreatePools() {
+    if (_isInitialized || !_ecsWorld) {
+        return;
+    }
+    if (!_database) {
         engine::LogError(
             "pool service: no pools database is bound, so no pool is made and no "
             "system runs");
         return;
     }
-    _ecsWorld = &worlds->Default();
     _removeComponentHashSet = GNPoolRemoveTypes::Ids();
-    for (const GNPrefabsGroupContainer& group : database->PrefabsGroupContainers()) {
+    for (const GNPrefabsGroupContainer& group : _database->PrefabsGroupContainers()) {
         for (const GNPrefabContainer& container : group.PrefabContainers()) {
-            CreatePool(container, GNPrefab(container.Id(), group.Name() + "/" + container.Name()),
-                       scenes);
+            CreatePool(container, GNPrefab(container.Id(), group.Name() + "/" + container.Name()));
         }
     }
     _isInitialized = true;
 }
 
-void GNSplitPoolService::CreatePool(const GNPrefabContainer& container, const GNPrefab& prefab,
-                                    const GNScenesDatabase* scenes) {
+void GNSplitPoolService::CreatePool(const GNPrefabContainer& container, const GNPrefab& prefab) {
     if (_gnPrefabToPool.contains(prefab)) {
-        engine::LogWarning("pool \"{}\" skipped: its id {} is another template's", prefab.Name(),
-                           prefab.Id());
+        engine::LogError("pool \"{}\" not made: its id {} is another template's", prefab.Name(),
+                         prefab.Id());
         return;
     }
     const engine::GameObject* asset = nullptr;
     try {
         asset = &_templates.Get(container.PrefabData().PrefabAssetReference());
     } catch (const engine::AssetError& error) {
-        engine::LogWarning("pool \"{}\" skipped: {}", prefab.Name(), error.what());
+        engine::LogError("pool \"{}\" not made, its objects cannot be spawned: {}", prefab.Name(),
+                         error.what());
         return;
     }
     GNScene scene = NoScene();
-    const GNPoolObjectData sizes = SizesFor(container, scenes, scene);
+    const GNPoolObjectData sizes = SizesFor(container, scene);
     _gnPrefabToAsset.emplace(prefab, asset);
     auto pool = std::make_unique<GNPrefabPool>(prefab, scene, *asset, sizes);
     GNPrefabPool& created = *pool;
     _gnPrefabToPool.emplace(prefab, std::move(pool));
     _sceneToPool[scene].push_back(&created);
+    MakeInAdvance(created);
+}
 
-    // Made in advance only up to what the pool keeps: more would be destroyed at once.
+void GNSplitPoolService::MakeInAdvance(GNPrefabPool& pool) {
+    // Only up to what the pool keeps: more would be destroyed at once.
+    const GNPoolObjectData& sizes = pool.Sizes();
     const int inAdvance = std::min(sizes.SpawnOnInitCount(), sizes.MaxPoolSize());
-    for (int i = 0; i < inAdvance; ++i) {
-        if (engine::GameObject* instance = MakeInstance(created)) {
-            created.Return(*instance);
+    while (pool.IdleCount() < inAdvance) {
+        engine::GameObject* instance = MakeInstance(pool);
+        if (!instance) {
+            return;
         }
+        pool.Return(*instance);
     }
-}
-
-GNPoolObjectData GNSplitPoolService::SizesFor(const GNPrefabContainer& container,
-                                              const GNScenesDatabase* scenes,
-                                              GNScene& scene) const {
-    const GNSplitPrefabData& data = container.PrefabData();
-    for (const GNPoolSceneData& sceneData : data.PoolSceneData()) {
-        if (sceneData.CustomSettings() && IsLoaded(sceneData.Scene(), scenes)) {
-            scene = sceneData.Scene();
-            return GNPoolObjectData(data.CollectionChecks(), sceneData.MaxPoolSize(),
-                                    sceneData.DefaultCapacity(), sceneData.SpawnOnInitCount());
-        }
-    }
-    scene = NoScene();
-    return data;
-}
-
-bool GNSplitPoolService::IsLoaded(const GNScene& scene, const GNScenesDatabase* scenes) const {
-    if (!scenes || scene.IsNone()) {
-        return false;
-    }
-    for (const GNScenesGroupContainer& group : scenes->Groups()) {
-        for (const GNSceneContainer& entry : group.Scenes()) {
-            if (entry.Id() == scene.Id()) {
-                const GNSceneAsset& asset = entry.Scene();
-                return _graph.FindScene(asset.ScenePath()) != nullptr ||
-                       (!asset.SceneName().empty() &&
-                        _graph.FindScene(asset.SceneName()) != nullptr);
-            }
-        }
-    }
-    return false;
 }
 
 engine::Transform& GNSplitPoolService::ParentFor(const GNScene& scene) {

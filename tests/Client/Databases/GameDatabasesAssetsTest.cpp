@@ -1,5 +1,6 @@
 // The six game databases as authored in assets/databases: each loads as its class, and every
-// tag and template they name is one of the tags and pools databases, under the same name.
+// tag and template they name is one of the tags and pools databases, under the same name; the
+// scenes database names the game's scene as its level.
 
 #include "Client/Databases/BuildingsDatabase.h"
 #include "Client/Databases/GameDatabases.h"
@@ -9,12 +10,16 @@
 #include "Client/Databases/ProductsDatabase.h"
 #include "Client/Databases/WorkersDatabase.h"
 #include "Engine/Assets/AssetCatalog.h"
+#include "Engine/Assets/JsonFile.h"
 #include "Gannet/Core/GNDatabaseLoader.h"
+#include "Gannet/Generated/GNScenes.h"
 #include "Gannet/Pools/GNPoolsDatabase.h"
+#include "Gannet/Scenes/GNScenesDatabase.h"
 #include "Gannet/Tags/GNTagsDatabase.h"
 #include "Gannet/Tags/GNTagsService.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -118,6 +123,23 @@ TEST_F(GameDatabasesAssetsTest, TheFourParametersRiseInPriceLevelByLevel) {
             EXPECT_GT(levels[level].Value(), levels[level - 1].Value());
         }
     }
+}
+
+// Pools sized for a level take effect only while its file is open, so each level must name a
+// scene file by its key and that file's own name; the first is the scene the game starts in.
+TEST_F(GameDatabasesAssetsTest, EveryLevelNamesItsSceneFileAndTheFirstIsTheGameScene) {
+    const auto scenes = loader.Load<Gannet::GNScenesDatabase>(catalog, "databases/Scenes");
+    ASSERT_FALSE(scenes->Groups().empty());
+    for (const Gannet::GNScenesGroupContainer& group : scenes->Groups()) {
+        for (const Gannet::GNSceneContainer& level : group.Scenes()) {
+            const auto file = catalog.PathOf(level.Scene().ScenePath());
+            ASSERT_TRUE(file) << level.Name() << ": no scene file " << level.Scene().ScenePath();
+            EXPECT_EQ(engine::ReadJsonFile(*file).at("name"), level.Scene().SceneName());
+        }
+    }
+    const Gannet::GNSceneContainer& first = scenes->Groups().front().Scenes().front();
+    EXPECT_EQ(first.Id(), Gannet::Generated::GNScenes::Levels__Level_1().Id());
+    EXPECT_EQ(first.Scene().ScenePath(), "scenes/Main");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Gannet/Analytics/GNAnalyticsService.h"
 #include "Gannet/Core/GNDebug.h"
 #include "Gannet/Core/GNInjection.h"
+#include "Gannet/Core/GNView.h"
 #include "Gannet/ECS/GNECSSystem.h"
 #include "Gannet/ECS/IGNWorldsService.h"
 #include "Gannet/Events/GNEventsDatabase.h"
@@ -97,9 +98,23 @@ constexpr const char* kRemoteTags = R"({
                    "_tags": [ { "_name": "Food", "_id": "d702e801-afdd-43bf-a7db-b73cd576f6b3" } ] } ]
 })";
 
+constexpr const char* kProbePools = R"({
+    "type": "GNPoolsDatabase", "RemoteKey": "",
+    "_prefabsGroupContainers": [ { "_name": "Probes", "_id": "3c1f9a40-0000-4000-8000-000000000001",
+      "_prefabContainers": [ { "_name": "Probe", "_id": "3c1f9a40-0000-4000-8000-000000000002",
+        "_prefabData": { "_spawnOnInitCount": 1, "_prefabAssetReference": "prefabs/Probe" } } ] } ]
+})";
+constexpr const char* kBrokenPools = R"({
+    "type": "GNPoolsDatabase", "RemoteKey": "",
+    "_prefabsGroupContainers": [ { "_name": "Items", "_id": "3c1f9a40-0000-4000-8000-000000000003",
+      "_prefabContainers": [ { "_name": "Ghost", "_id": "3c1f9a40-0000-4000-8000-000000000004",
+        "_prefabData": { "_prefabAssetReference": "prefabs/Nowhere" } } ] } ]
+})";
+
 // A throw-away assets folder holding a tags database with a remote key, an events database
-// without one, a second tags database and a pools database without templates. `suffix` tells
-// apart two folders of one test.
+// without one, a second tags database, a pools database without templates, one whose template
+// carries a ProbeView and one whose template is missing. `suffix` tells apart two folders of one
+// test.
 class AssetsFolder {
 public:
     explicit AssetsFolder(std::string_view suffix = "")
@@ -108,10 +123,16 @@ public:
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                  std::string(suffix))) {
         std::filesystem::create_directories(root_ / "databases");
+        std::filesystem::create_directories(root_ / "prefabs");
         Write("databases/Tags.json", kTagsFile);
         Write("databases/MoreTags.json", kTagsFile);
         Write("databases/Events.json", R"({"type": "GNEventsDatabase", "RemoteKey": ""})");
         Write("databases/Pools.json", R"({"type": "GNPoolsDatabase", "RemoteKey": ""})");
+        Write("databases/ProbePools.json", kProbePools);
+        Write("databases/BrokenPools.json", kBrokenPools);
+        Write(
+            "prefabs/Probe.json",
+            R"({"name": "Probe", "objects": [{"name": "Probe", "components": [{"type": "ProbeView"}]}]})");
     }
     ~AssetsFolder() { std::filesystem::remove_all(root_); }
 
@@ -348,7 +369,7 @@ public:
     }
     void Init(Gannet::IGNTagsService* tags) {
         rootJournal->push_back(std::string("tags ready: ") +
-                           (tags && tags->GetGNTagByName("Items/Cash") ? "yes" : "no"));
+                               (tags && tags->GetGNTagByName("Items/Cash") ? "yes" : "no"));
     }
 };
 
@@ -361,7 +382,7 @@ public:
     void Init(Gannet::GNTagsDatabase* database, Gannet::IGNTagsService* tags,
               Gannet::IGNWorldsService* worlds, LateProbe* late) {
         rootJournal->push_back(std::string("all bound: ") +
-                           (database && tags && worlds && late ? "yes" : "no"));
+                               (database && tags && worlds && late ? "yes" : "no"));
     }
 };
 
@@ -377,6 +398,22 @@ protected:
 TEST_F(ContextRootTest, EveryServiceIsInjectedOnceAllAreBoundAndAfterThoseAboveIt) {
     MakeRoot<ProbedRoot>({"databases/Tags"});
     EXPECT_THAT(entries, ElementsAre("all bound: yes", "tags ready: yes"));
+}
+
+// A view on a pooled object: notes when it is injected.
+class ProbeView : public Gannet::GNView {
+    GN_TYPE(ProbeView, Gannet::GNView)
+protected:
+    void Init() override { rootJournal->push_back("pooled view injected"); }
+};
+
+TEST_F(ContextRootTest, PooledObjectsAreMadeWhenTheRootStartsOnceEveryServiceIsInitialised) {
+    runtime.registry.Register<ProbeView>("ProbeView");
+    MakeRoot<ProbedRoot>({"databases/Tags", "databases/ProbePools"});
+    EXPECT_FALSE(GNContextRoot::Container()->Resolve<Gannet::IGNPoolsService>()->IsInitialized());
+    RunFrame();
+    EXPECT_THAT(entries, ElementsAre("all bound: yes", "tags ready: yes", "pooled view injected"));
+    EXPECT_TRUE(GNContextRoot::Container()->Resolve<Gannet::IGNPoolsService>()->IsInitialized());
 }
 
 TEST_F(ContextRootTest, BuildsTheGroupsInOrderEachSetUpBeforeTheNextIsFilled) {
@@ -404,12 +441,17 @@ TEST_F(ContextRootTest, NoSystemRunsWhileThePoolsAreNotMade) {
 TEST_F(ContextRootTest, TheGroupsRunOnceThePoolsAreMade) {
     MakeRoot({"databases/Pools"},
              {{Recording("fixed")}, {Recording("update")}, {Recording("late")}});
-    // The pools are made when the service is injected, as the root is created.
-    EXPECT_TRUE(GNContextRoot::Container()->Resolve<Gannet::IGNPoolsService>()->IsInitialized());
     RunFrame(0.0);
     entries.clear();
     RunFrame(0.04);
     EXPECT_THAT(entries, ElementsAre("fixed:tick", "fixed:tick", "update:tick", "late:tick"));
+}
+
+TEST_F(ContextRootTest, ATemplateThatCannotBeMadeGetsOneErrorAndTheGroupsRunAllTheSame) {
+    MakeRoot({"databases/BrokenPools"}, {{}, {Recording("update")}, {}});
+    RunFrame();
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("pool \"Items/Ghost\" not made")));
+    EXPECT_EQ(Count("update:tick"), 1);
 }
 
 TEST_F(ContextRootTest, DestroyingTheRootTearsTheGroupsDownAndKeepsTheServices) {

@@ -68,7 +68,7 @@ TEST_F(GNDatabaseLoaderTest, LoadsEveryFrameworkDatabaseOfTheGame) {
                   .Scenes()[0]
                   .Scene()
                   .ScenePath(),
-              "scenes/Level1");
+              "scenes/Main");
     const auto ui = loader_.Load<GNUIDatabase>(catalog, "databases/UI");
     const GNScreenContainer& upgrade = ui->ScreenGroupsContainers()[1].ScreenContainers()[0];
     EXPECT_EQ(upgrade.Id(), "cd4f60f6-8bdd-4748-8226-31f5e93a2f71");

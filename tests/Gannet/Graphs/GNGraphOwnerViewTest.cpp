@@ -1,3 +1,4 @@
+#include "Engine/Graphs/RegisterGraphComponents.h"
 #include "GNGraphTestWorld.h"
 #include "Gannet/Graphs/GNActionTask.h"
 #include "Gannet/Graphs/GNGraphOwnerView.h"
@@ -77,6 +78,33 @@ TEST_F(GNGraphOwnerViewTest, StartsStateMachinesThenTreesWhenInjected) {
     EXPECT_EQ(KindOf(*made[0]), "machine");
     EXPECT_EQ(KindOf(*made[1]), "tree");
     EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(GNGraphOwnerViewTest, AnObjectEnabledAgainStartsItsGraphsAgain) {
+    engine::GameObject& object = MakeVisitor();
+    RunFrames(2);
+    object.SetActive(false);
+    EXPECT_FALSE(machine->isRunning());
+    EXPECT_FALSE(tree->isRunning());
+
+    object.SetActive(true);
+    EXPECT_TRUE(machine->isRunning());
+    EXPECT_TRUE(tree->isRunning());
+    EXPECT_EQ(made.size(), 2u) << "a restart makes no new tasks";
+    EXPECT_THAT(errors, ElementsAre());
+}
+
+TEST_F(GNGraphOwnerViewTest, ACloneStartsItsGraphsOnlyWhenItsOwnViewIsInjected) {
+    engine::graphs::RegisterGraphComponents(runtime->registry);
+    runtime->registry.Register<GNGraphOwnerView>("GNGraphOwnerView");
+    engine::GameObject& object = MakeVisitor();
+    RunFrame();
+    engine::GameObject& copy = runtime->graph.Instantiate(object, nullptr);
+    auto* copiedMachine = copy.GetComponent<engine::graphs::StateMachineOwner>();
+    ASSERT_NE(copiedMachine, nullptr);
+    EXPECT_FALSE(copiedMachine->isRunning());
+    RunFrame();
+    EXPECT_TRUE(copiedMachine->isRunning());
 }
 
 TEST_F(GNGraphOwnerViewTest, DestroyingTheObjectStopsItsGraphsWithSuccessWhileItExists) {

@@ -1,5 +1,7 @@
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Graphs/RegisterGraphComponents.h"
+#include "Engine/Graphs/StateMachineOwner.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/Core/GNDatabaseLoader.h"
@@ -10,6 +12,7 @@
 #include "Gannet/Pools/IGNPoolRemove.h"
 #include "Gannet/Pools/IGNPoolReset.h"
 #include "Gannet/RegisterGannetComponents.h"
+#include "Gannet/Scenes/GNScenesService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@ const GNPrefab kBox("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b01", "Items/Box");
 const GNPrefab kBall("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b02", "Items/Ball");
 const GNPrefab kGhost("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b03", "Items/Ghost");
 const GNPrefab kShell("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b04", "Shells/Shell");
+const GNPrefab kWalker("6a0f1f56-2b4f-4e8e-8d0e-9c1e6f1a2b05", "Characters/Walker");
 const GNScene kArena("1d3e5f70-8192-4a3b-9c4d-5e6f70819203", "Levels/Arena");
 
 class ResetCounter : public engine::Component, public IGNPoolReset {
@@ -46,7 +50,8 @@ public:
     void PoolReset() override { ++resets; }
 };
 
-// Binds the listed databases, a worlds service and the pool service, as the game's root does.
+// Binds the listed databases, the scenes and worlds services and the pool service, and has the
+// pools made when it starts, as the game's root does.
 class PoolsRoot : public GNContextRoot {
 public:
     std::vector<std::string> databases;
@@ -59,11 +64,15 @@ protected:
         for (const std::string& key : databases) {
             container.Bind(std::unique_ptr<GNObject>(loader.Load(runtime.catalog, key)));
         }
+        container.Bind<IGNScenesService>(
+            std::make_unique<GNScenesService>(runtime.scenes, runtime.graph));
         container.Bind<IGNWorldsService>(std::make_unique<GNWorldsService>());
-        auto service = std::make_unique<GNSplitPoolService>(runtime.graph, runtime.templates);
+        auto service =
+            std::make_unique<GNSplitPoolService>(runtime.graph, runtime.templates, runtime.catalog);
         pools = service.get();
         container.Bind<IGNPoolsService>(std::move(service));
     }
+    void Init(IGNContainer&) override { pools->CreatePools(); }
 };
 
 class GNSplitPoolServiceTest : public ::testing::Test {
@@ -72,10 +81,11 @@ protected:
         engine::SetTerminalLogEnabled(false);
         listener_ = engine::AddLogListener([this](engine::LogLevel level, std::string_view text) {
             if (level >= engine::LogLevel::Warning) {
-                warnings.emplace_back(text);
+                problems.emplace_back(text);
             }
         });
         RegisterGannetComponents(runtime.registry);
+        engine::graphs::RegisterGraphComponents(runtime.registry);
         runtime.registry.Register<ResetCounter>("ResetCounter");
     }
     ~GNSplitPoolServiceTest() override {
@@ -83,15 +93,22 @@ protected:
         engine::SetTerminalLogEnabled(true);
     }
 
-    /// The service of a root made over these databases; its pools are made by then.
-    GNSplitPoolService& MakePools(std::vector<std::string> databases = {"databases/Pools",
-                                                                        "databases/Scenes"}) {
+    /// The service of a root made over these databases, in the active scene; the root has not
+    /// started yet.
+    GNSplitPoolService& AttachRoot(std::vector<std::string> databases) {
         engine::GameObject& object = runtime.graph.CreateDetached("Root");
         PoolsRoot& root = object.AddComponent<PoolsRoot>();
         root.databases = std::move(databases);
         runtime.graph.Attach(object, runtime.graph.activeScene());
         world = &GNContextRoot::Container()->Resolve<IGNWorldsService>()->Default();
         return *root.pools;
+    }
+    /// The same, once the root has started: its pools are made by then.
+    GNSplitPoolService& MakePools(std::vector<std::string> databases = {"databases/Pools",
+                                                                        "databases/Scenes"}) {
+        GNSplitPoolService& pools = AttachRoot(std::move(databases));
+        RunFrame();
+        return pools;
     }
     engine::GameObject* Spawn(GNSplitPoolService& pools, const GNPrefab& prefab,
                               const GNPrefabSpawnSettings& settings = {}) {
@@ -105,17 +122,32 @@ protected:
         return entity;
     }
     void RunFrame() { runtime.loop.RunFrame(1.0 / 60.0); }
+    /// Frames until the scenes service has nothing under way (at most 60).
+    void SettleScenes() {
+        const IGNScenesService& scenes = *GNContextRoot::Container()->Resolve<IGNScenesService>();
+        for (int frame = 0; frame < 60 && scenes.IsLoading(); ++frame) {
+            RunFrame();
+        }
+        ASSERT_FALSE(scenes.IsLoading());
+    }
 
     engine::Runtime runtime;
     engine::ecs::World* world = nullptr;
-    std::vector<std::string> warnings;
+    std::vector<std::string> problems;
 
 private:
     int listener_ = 0;
 };
 
-TEST_F(GNSplitPoolServiceTest, MakesEveryPoolAtInitWithItsInstancesMadeInAdvance) {
-    GNSplitPoolService& pools = MakePools();
+TEST_F(GNSplitPoolServiceTest, MakesEveryPoolWhenTheRootStartsWithItsInstancesMadeInAdvance) {
+    const int before = runtime.graph.objectCount();
+    GNSplitPoolService& pools = AttachRoot({"databases/Pools", "databases/Scenes"});
+    // Injected with the other services, it makes nothing: their Init may not have run yet.
+    EXPECT_FALSE(pools.IsInitialized());
+    EXPECT_EQ(runtime.graph.objectCount(), before + 1);
+    EXPECT_EQ(pools.SceneParent(GNSplitPoolService::NoScene()), nullptr);
+
+    RunFrame();
     EXPECT_TRUE(pools.IsInitialized());
     EXPECT_EQ(pools.IdleCount(kBox), 2);
     EXPECT_EQ(pools.IdleCount(kBall), 1);
@@ -129,10 +161,14 @@ TEST_F(GNSplitPoolServiceTest, MakesEveryPoolAtInitWithItsInstancesMadeInAdvance
     }
 }
 
-TEST_F(GNSplitPoolServiceTest, AMissingTemplateIsSkippedWithOneWarningNamingItsPool) {
+TEST_F(GNSplitPoolServiceTest, AMissingTemplateGetsOneErrorAndNoPoolButTheOthersAreMade) {
     GNSplitPoolService& pools = MakePools();
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("pool \"Items/Ghost\" skipped: unknown template "
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("pool \"Items/Ghost\" not made, its objects "
+                                                "cannot be spawned: unknown template "
                                                 "\"prefabs/Nowhere\"")));
+    // Every template was tried: the game runs without the broken one.
+    EXPECT_TRUE(pools.IsInitialized());
+    EXPECT_EQ(pools.IdleCount(kBox), 2);
     std::vector<std::pair<engine::GameObject*, bool>> reported;
     pools.SetOnPoolSpawn([&](engine::GameObject* instance, bool success) {
         reported.emplace_back(instance, success);
@@ -146,13 +182,13 @@ TEST_F(GNSplitPoolServiceTest, AMissingTemplateIsSkippedWithOneWarningNamingItsP
 TEST_F(GNSplitPoolServiceTest, WithoutAPoolsDatabaseNothingIsMadeAndItNeverInitialises) {
     GNSplitPoolService& pools = MakePools({});
     EXPECT_FALSE(pools.IsInitialized());
-    EXPECT_THAT(warnings, ElementsAre(HasSubstr("no pools database is bound")));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("no pools database is bound")));
     engine::GameObject* instance = nullptr;
     EXPECT_FALSE(pools.Spawn(kBox, {}, instance));
 }
 
 TEST_F(GNSplitPoolServiceTest, BeforeItsInitNothingCanBeTaken) {
-    GNSplitPoolService pools(runtime.graph, runtime.templates);
+    GNSplitPoolService pools(runtime.graph, runtime.templates, runtime.catalog);
     EXPECT_FALSE(pools.IsInitialized());
     engine::GameObject* instance = nullptr;
     EXPECT_FALSE(pools.Spawn(kBox, {}, instance));
@@ -255,8 +291,8 @@ TEST_F(GNSplitPoolServiceTest, TakeAndReturnKeepTheLiveObjectsBoundedOverManyCyc
     }
 }
 
-TEST_F(GNSplitPoolServiceTest, ALoadedSceneWithCustomSettingsSizesItsOwnPool) {
-    runtime.graph.CreateScene("Arena", "scenes/Arena");
+TEST_F(GNSplitPoolServiceTest, TheLevelTheRootStartsInSizesThePoolsItHasSettingsFor) {
+    runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Arena"));
     GNSplitPoolService& pools = MakePools();
     EXPECT_EQ(pools.IdleCount(kBall), 1);
     engine::Transform* parent = pools.SceneParent(kArena);
@@ -270,6 +306,54 @@ TEST_F(GNSplitPoolServiceTest, ALoadedSceneWithCustomSettingsSizesItsOwnPool) {
     EXPECT_EQ(pools.IdleCount(kBall), 1);
     EXPECT_EQ(first->transform().parent(), parent);
     EXPECT_TRUE(second->destroyRequested());
+}
+
+TEST_F(GNSplitPoolServiceTest, ALevelLoadedLaterSizesThePoolsForItUntilItIsUnloaded) {
+    GNSplitPoolService& pools = MakePools();
+    IGNScenesService& scenes = *GNContextRoot::Container()->Resolve<IGNScenesService>();
+    ASSERT_TRUE(scenes.LoadScene(kArena, false, {}));
+    SettleScenes();
+    engine::Transform* arena = pools.SceneParent(kArena);
+    ASSERT_NE(arena, nullptr);
+    ASSERT_EQ(pools.IdleCount(kBall), 1);
+    engine::GameObject* kept = Spawn(pools, kBall);
+    engine::GameObject* ended = Spawn(pools, kBall);
+    EXPECT_TRUE(pools.Despawn(kept));
+    EXPECT_TRUE(pools.Despawn(ended));  // beyond the level's pool size of 1
+    EXPECT_EQ(kept->transform().parent(), arena);
+    EXPECT_TRUE(ended->destroyRequested());
+
+    ASSERT_TRUE(scenes.UnloadScene(kArena, {}));
+    SettleScenes();
+    // Back to the template's own sizes: four kept, under the default parent.
+    EXPECT_EQ(kept->transform().parent(), pools.SceneParent(GNSplitPoolService::NoScene()));
+    std::vector<engine::GameObject*> balls;
+    for (int i = 0; i < 4; ++i) {
+        balls.push_back(Spawn(pools, kBall));
+    }
+    for (engine::GameObject* ball : balls) {
+        EXPECT_TRUE(pools.Despawn(ball));
+    }
+    EXPECT_EQ(pools.IdleCount(kBall), 4);
+}
+
+TEST_F(GNSplitPoolServiceTest, APooledObjectRunsItsGraphFromTheStartInEveryLife) {
+    GNSplitPoolService& pools = MakePools({"databases/WalkerPools"});
+    engine::GameObject* walker = Spawn(pools, kWalker);
+    ASSERT_NE(walker, nullptr);
+    auto* owner = walker->GetComponent<engine::graphs::StateMachineOwner>();
+    ASSERT_NE(owner, nullptr);
+    for (int life = 0; life < 2; ++life) {
+        ASSERT_TRUE(owner->isRunning()) << "life " << life;
+        RunFrame();
+        EXPECT_THAT(owner->DescribeGraph(), HasSubstr("state \"Walk\"")) << "life " << life;
+        for (int frame = 0; frame < 6; ++frame) {
+            RunFrame();
+        }
+        EXPECT_EQ(owner->status(), engine::graphs::RunStatus::Success) << "life " << life;
+        ASSERT_TRUE(pools.Despawn(walker));
+        ASSERT_EQ(Spawn(pools, kWalker), walker);
+    }
 }
 
 TEST_F(GNSplitPoolServiceTest, ResettableComponentsAreResetOnEachReturn) {
