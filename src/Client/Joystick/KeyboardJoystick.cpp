@@ -37,7 +37,7 @@ void KeyboardJoystick::Init() {
         throw std::logic_error("keyboard joystick '" + gameObject().name() +
                                "': no IInputService is bound in the container");
     }
-    keyboard_ = &graph().runtime().keyboard;
+    keyboard_ = &engine::Runtime::Of(graph()).keyboard;
 }
 
 void KeyboardJoystick::Update() {

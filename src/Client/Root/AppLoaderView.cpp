@@ -18,7 +18,7 @@ void AppLoaderView::Init() {
     }
     // Additive, and put into the world as soon as it is built (a load's default); the engine's
     // loads have no priority to set, each advances a stage every frame.
-    graph().runtime().scenes.LoadSceneAsync(_uiSceneAssetReference.key);
+    engine::Runtime::Of(graph()).scenes.LoadSceneAsync(_uiSceneAssetReference.key);
 }
 
 }  // namespace Client

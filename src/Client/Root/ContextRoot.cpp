@@ -36,7 +36,7 @@ ContextRoot::ContextRoot(const ContextRoot& other)
     : GNContextRoot(other), databases(other.databases), pipelines_(other.pipelines_) {}
 
 void ContextRoot::PreInit() {
-    engine::Runtime& runtime = graph().runtime();
+    engine::Runtime& runtime = engine::Runtime::Of(graph());
     runtime.time.SetVSyncCount(0);
     const int refreshRate = runtime.screen.refreshRate;
     runtime.time.SetTargetFrameRate(refreshRate > 0 ? refreshRate : kFallbackFrameRate);
@@ -52,7 +52,7 @@ void ContextRoot::Setup(IGNContainer& container) {
 }
 
 void ContextRoot::BindDatabases(IGNContainer& container) {
-    engine::Runtime& runtime = graph().runtime();
+    engine::Runtime& runtime = engine::Runtime::Of(graph());
     Gannet::GNDatabaseLoader loader;
     RegisterGameDatabases(loader);
     for (const engine::AssetKey& key : databases) {
@@ -75,7 +75,7 @@ void ContextRoot::BindServices(IGNContainer& container) {
     // Binding ends before injection starts, and the container injects in binding order: each
     // service's Init finds every service bound, and those above it initialised. The slots of
     // services still to come are kept in their places.
-    engine::Runtime& runtime = graph().runtime();
+    engine::Runtime& runtime = engine::Runtime::Of(graph());
     container.Bind<Gannet::IGNScenesService>(
         std::make_unique<Gannet::GNScenesService>(runtime.scenes, runtime.graph));
     //  2 GNUIService -> IGNUIService (not injectable)
@@ -114,7 +114,8 @@ void ContextRoot::Init(IGNContainer& container) {
     }
     analytics->RegisterProvider(std::make_shared<Gannet::GNAnalyticsProvider>());
     analytics->Connect(std::nullopt);
-    developerCommands_ = std::make_unique<DeveloperCommands>(graph().runtime(), container);
+    developerCommands_ =
+        std::make_unique<DeveloperCommands>(engine::Runtime::Of(graph()), container);
     engine::ecs::World& world = worlds->Default();
     _fixedUpdateSystems = BuildGroup(world, container, pipelines_->fixedUpdate);
     _updateSystems = BuildGroup(world, container, pipelines_->update);

@@ -80,7 +80,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       pools_(RequirePools(container)),
       poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
-      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(1)),
+      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(512)),
       stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End(512)),
       freeItems_(world_.Filter<Pickup>()
                      .Inc<Spawned>()

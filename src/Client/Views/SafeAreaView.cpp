@@ -127,7 +127,7 @@ void SafeAreaView::ApplySafeArea(engine::Rect area) {
 }
 
 const engine::Screen& SafeAreaView::CurrentScreen() const {
-    return graph().runtime().screen;
+    return engine::Runtime::Of(graph()).screen;
 }
 
 }  // namespace Client

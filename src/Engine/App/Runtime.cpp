@@ -4,11 +4,19 @@
 #include "Engine/Services/LocalRemoteConfig.h"
 #include "Engine/Storage/MemoryKeyValueStore.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 
 namespace {
+
+// The runtimes alive, for the game's components to find the one that owns their graph.
+std::vector<Runtime*>& Runtimes() {
+    static std::vector<Runtime*> runtimes;
+    return runtimes;
+}
 
 std::unique_ptr<RemoteConfig> MakeRemoteConfig(const std::filesystem::path& file) {
     if (file.empty()) {
@@ -27,12 +35,13 @@ Runtime::Runtime(const RuntimeSettings& settings)
       routines(time),
       catalog(settings.assetsRoot),
       layers(catalog),
-      graph(SceneServices{registry, time, random, routines, this, &screen}),
+      graph(SceneServices{registry, time, random, routines, &screen}),
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
       graphs(graph, catalog),
       animators(graph, catalog),
+      materials(graph, catalog),
       tweens(graph, time),
       loop(time, graph, routines, scenes),
       ui(graph, screen) {
@@ -50,10 +59,27 @@ Runtime::Runtime(const RuntimeSettings& settings)
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
     loop.AddHook(FrameStage::AfterUpdate, "animators",
                  [this] { animators.Update(time.deltaTime()); });
-    // A broken graph or controller met in play ends the run, as a broken scene does.
+    // A broken graph, controller or material met in play ends the run, as a broken scene does.
     graphs.onAssetError = [this] { RequestQuit(1); };
     animators.onAssetError = [this] { RequestQuit(1); };
+    materials.onAssetError = [this] { RequestQuit(1); };
     loop.AddHook(FrameStage::AfterUpdate, "tweens", [this] { tweens.Update(); });
+    Runtimes().push_back(this);
+}
+
+Runtime::~Runtime() {
+    std::erase(Runtimes(), this);
+}
+
+Runtime& Runtime::Of(const SceneGraph& graph) {
+    const auto& runtimes = Runtimes();
+    const auto owner =
+        std::find_if(runtimes.begin(), runtimes.end(),
+                     [&graph](const Runtime* runtime) { return &runtime->graph == &graph; });
+    if (owner == runtimes.end()) {
+        throw std::logic_error("this scene graph was made without a runtime");
+    }
+    return **owner;
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {

@@ -3,8 +3,8 @@
 // reverse: clocks and random numbers, routines, the component registry, the asset catalog,
 // the scene graph, templates, scene loading, physics, behaviour graphs, animators, tweens, the
 // frame loop, the screen settings and the remote configuration. A driver (headless or windowed)
-// owns one Runtime and feeds it frames; components reach it through their graph
-// (SceneGraph::runtime()).
+// owns one Runtime and feeds it frames; the game's components reach it through their graph
+// (Runtime::Of). The engine's modules below never do: each is handed what it needs here.
 
 #include "Engine/Animation/AnimatorRuntime.h"
 #include "Engine/App/Console.h"
@@ -21,6 +21,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Render/MaterialStore.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
@@ -55,8 +56,13 @@ public:
     /// Throws AssetError for an unusable assets folder and RemoteConfigError for an unusable
     /// remote configuration file.
     explicit Runtime(const RuntimeSettings& settings);
+    ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+    /// The runtime that owns `graph`, from the end of its construction to the start of its
+    /// destruction. Throws std::logic_error for a graph made without one.
+    static Runtime& Of(const SceneGraph& graph);
 
     /// Asks the driver to stop after the current frame; a non-zero code marks a failed run (the
     /// reason has been logged) and becomes the process's exit code.
@@ -96,6 +102,8 @@ public:
     PhysicsWorld physics;
     graphs::GraphRuntime graphs;
     AnimatorRuntime animators;
+    /// The mesh renderers' materials.
+    MaterialStore materials;
     /// Tweens of the graph's objects; destroyed before the graph, which tells it of removals.
     Tweens tweens;
     FrameLoop loop;

@@ -1,10 +1,9 @@
 #include "Engine/Render/MeshRenderer.h"
 
-#include "Engine/App/Runtime.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/EnabledComponents.h"
-#include "Engine/Render/SharedMaterials.h"
+#include "Engine/Render/MaterialStore.h"
 #include "Engine/Scene/GameObject.h"
 
 #include <stdexcept>
@@ -30,14 +29,7 @@ void MeshRenderer::SetMaterial(std::string_view key) {
     if (key.empty()) {
         material_.reset();
     } else {
-        Runtime& runtime = graph().runtime();
-        try {
-            material_ = LoadSharedMaterial(graph(), runtime.catalog, key);
-        } catch (const AssetError&) {
-            // The game does not play on with a broken material, as with a broken scene.
-            runtime.RequestQuit(1);
-            throw;
-        }
+        material_ = MaterialStore::Of(graph()).Get(key);
     }
     materialKey_.key = std::string(key);
 }

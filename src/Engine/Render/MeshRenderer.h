@@ -37,9 +37,9 @@ public:
     Material* sharedMaterial() const { return material_.get(); }
     /// The key of the material asked for; empty for none.
     const AssetKey& materialKey() const { return materialKey_; }
-    /// Takes the material of `key` (empty: none). Throws AssetError for a key the catalog lacks
-    /// or a bad material file, after asking the runtime to end the run with exit code 1, and
-    /// std::logic_error in a graph without a runtime.
+    /// Takes the material of `key` (empty: none) from the graph's MaterialStore. Throws
+    /// AssetError for a key the catalog lacks or a bad material file, after the store's
+    /// onAssetError, and std::logic_error in a graph without a store.
     void SetMaterial(std::string_view key);
 
 protected:

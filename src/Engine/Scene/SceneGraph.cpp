@@ -14,13 +14,6 @@ SceneGraph::SceneGraph(SceneServices services) : services_(services) {
     activeScene_ = &CreateScene("Untitled");
 }
 
-Runtime& SceneGraph::runtime() const {
-    if (!services_.runtime) {
-        throw std::logic_error("this scene graph was made without a runtime");
-    }
-    return *services_.runtime;
-}
-
 const Screen& SceneGraph::screen() const {
     if (!services_.screen) {
         throw std::logic_error("this scene graph was made without a screen");

@@ -23,7 +23,6 @@ class ReferenceMap;
 class Time;
 class Random;
 class Routines;
-class Runtime;
 struct Screen;
 
 /// The engine services components reach through their graph.
@@ -32,8 +31,6 @@ struct SceneServices {
     Time& time;
     Random& random;
     Routines& routines;
-    /// The runtime that owns the graph; null for a bare graph (tests of the scene module).
-    Runtime* runtime = nullptr;
     /// The screen the graph is shown on, which cameras measure; null for a bare graph.
     const Screen* screen = nullptr;
 };
@@ -60,8 +57,6 @@ public:
     Time& time() const { return services_.time; }
     Random& random() const { return services_.random; }
     Routines& routines() const { return services_.routines; }
-    /// The runtime that owns this graph. Throws std::logic_error for a graph made without one.
-    Runtime& runtime() const;
     /// The screen the graph is shown on. Throws std::logic_error for a graph made without one.
     const Screen& screen() const;
 

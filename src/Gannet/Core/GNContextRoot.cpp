@@ -46,7 +46,7 @@ bool GNContextRoot::DebugFlagFor(bool debugRequested) {
 }
 
 void GNContextRoot::Awake() {
-    engine::Runtime& runtime = graph().runtime();
+    engine::Runtime& runtime = engine::Runtime::Of(graph());
     clock = &runtime.time;
     GNDebug::SetDebug(DebugFlagFor(runtime.settings().debugRequested));
     container_ = Containers().emplace_back(std::make_unique<GNContainer>()).get();

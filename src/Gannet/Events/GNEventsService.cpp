@@ -119,11 +119,8 @@ void GNEventsService::PrintEventTable() const {
     std::sort(entries.begin(), entries.end(),
               [](const auto* a, const auto* b) { return a->second.made < b->second.made; });
     for (const auto* item : entries) {
-        const Entry& entry = item->second;
-        const std::string handlers =
-            entry.kind ? entry.kind->Name() + " (" + std::to_string(entry.handlers.size()) + ")"
-                       : std::string("(none)");
-        GNDebug::Log("\t\t\t" + item->first.Name() + "\t\t" + handlers);
+        const GNCallbackKind* kind = item->second.kind;
+        GNDebug::Log("\t\t\t" + item->first.Name() + "\t\t" + (kind ? kind->Name() : ""));
     }
     GNDebug::Log("\n");
 }

@@ -18,8 +18,8 @@ class GNEventsService : public IGNEventsService {
     GN_TYPE(GNEventsService, IGNEventsService)
 public:
     /// Logs the table (debug log): a title line, one line per event in the order the entries
-    /// were made, "\t\t\t<event>\t\t<kind> (<handler count>)" ("(none)" for an entry without
-    /// handlers), then an empty line.
+    /// were made, "\t\t\t<event>\t\t<callback list>", then an empty line. A list reads as its
+    /// kind ("GNCallback<Gannet::GNTag>"); an entry without handlers as nothing.
     void PrintEventTable() const;
 
 protected:

@@ -1,8 +1,8 @@
 #include "Engine/Assets/AssetCatalog.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/MaterialStore.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/SharedMaterials.h"
 #include "RenderTestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -125,12 +125,15 @@ TEST_F(MaterialTest, AMaterialNoLongerHeldIsReadAgainWithItsAuthoredValues) {
     EXPECT_EQ(later.sharedMaterial()->offset, glm::vec2(0.25f, 0));
 }
 
-TEST_F(MaterialTest, AnotherGraphHasItsOwnInstance) {
+TEST_F(MaterialTest, AnotherGraphHasItsOwnStoreAndInstance) {
     Runtime other(RuntimeSettings{folder.path(), 2});
-    const auto mine = LoadSharedMaterial(runtime().graph, runtime().catalog, "materials/Sea");
-    const auto theirs = LoadSharedMaterial(other.graph, other.catalog, "materials/Sea");
+    MaterialStore& store = MaterialStore::Of(runtime().graph);
+    EXPECT_EQ(&store, &runtime().materials);
+    const auto mine = store.Get("materials/Sea");
+    const auto theirs = MaterialStore::Of(other.graph).Get("materials/Sea");
     EXPECT_NE(mine, theirs);
-    EXPECT_EQ(mine, LoadSharedMaterial(runtime().graph, runtime().catalog, "materials/Sea"));
+    EXPECT_EQ(mine, store.Get("materials/Sea"));
+    EXPECT_THROW(MaterialStore(runtime().graph, runtime().catalog), std::logic_error);
 }
 
 TEST_F(MaterialTest,

@@ -286,9 +286,10 @@ TEST_F(GNEventsServiceTest, PrintEventTableLogsEachEntryInTheOrderTheyWereMade) 
 
     engine::RemoveLogListener(listener);
     engine::SetTerminalLogEnabled(terminalWasOn);
+    // A list reads as its kind, however many handlers it holds; an empty one as nothing.
     EXPECT_THAT(lines, ElementsAre("\t\t\t=== MESSENGER PrintEventTable ===",
-                                   "\t\t\tUI/ShowBuyWorkersPopUp\t\tGNCallback<Gannet::GNTag> (2)",
-                                   "\t\t\tUI/BuyWorker\t\t(none)", "\n"));
+                                   "\t\t\tUI/ShowBuyWorkersPopUp\t\tGNCallback<Gannet::GNTag>",
+                                   "\t\t\tUI/BuyWorker\t\t", "\n"));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ public:
 
 protected:
     void Setup(IGNContainer& container) override {
-        engine::Runtime& runtime = graph().runtime();
+        engine::Runtime& runtime = engine::Runtime::Of(graph());
         const GNDatabaseLoader loader;
         for (const std::string& key : databases) {
             container.Bind(std::unique_ptr<GNObject>(loader.Load(runtime.catalog, key)));

@@ -78,11 +78,9 @@ void GNTriggerCastEventsProvider::FindEntities() {
             std::find_if(_entitiesDictionary.begin(), _entitiesDictionary.end(),
                          [other](const Inside& entry) { return entry.entity == other; });
         if (inside != _entitiesDictionary.end()) {
-            // Two colliders of one entity: the second finds it already marked.
-            if (!inside->found) {
-                _stayHashSet.Add(other);
-                inside->found = true;
-            }
+            // Also the second collider of an entity that entered in this step: it stays too.
+            _stayHashSet.Add(other);
+            inside->found = true;
         } else {
             _enterHashSet.Add(other);
             _entitiesDictionary.push_back({other, true});

@@ -3,7 +3,8 @@
 // a volume around its scene object itself (no trigger collider needed) and turns what it finds
 // into GNTrigger3D_Enter, _Stay and _Exit events on the object's entity by comparing with the
 // previous step. An entity found first gets Enter, then Stay every step it is found again, and
-// Exit in the first step it is missed. At most hitCount colliders count in a step: the rest are
+// Exit in the first step it is missed; one met by two colliders in its first step gets both
+// Enter and Stay. At most hitCount colliders count in a step: the rest are
 // taken as absent. Derived classes name the shape (CheckColliders). Stands beside the object's
 // GNEntity, which calls Setup when it makes the entity. Like every query between steps, the
 // probe sees the poses of the last physics step.

@@ -59,6 +59,26 @@ TEST_F(GNTriggerCastEventsProviderTest, EntersStaysExitsAndEntersAgain) {
     EXPECT_EQ(StepAndRead(caster).enter, crateOnly);
 }
 
+// The second collider of an entity met in a step finds the entity already inside, so the entity
+// is in that step's stay set too: on its first step both enter and stay name it, once each.
+TEST_F(GNTriggerCastEventsProviderTest, ASecondColliderOfAnEntityPutsItInTheStaySet) {
+    engine::GameObject& caster = Entity("Caster");
+    caster.AddComponent<GNSphereTriggerCastEventsProvider>().SetRadius(1.0f);
+    engine::GameObject& cart = Crate("Cart", {0.5f, 0, 0});
+    cart.GetComponent<GNEntity>()->SetMapChildren(true);
+    engine::GameObject& wheel = runtime.graph.CreateObject("Wheel", &cart.transform());
+    wheel.transform().SetLocalPosition({0, 0, 0.3f});
+    wheel.AddComponent<engine::BoxCollider>().SetSize({0.2f, 0.2f, 0.2f});
+
+    Events events = StepAndRead(caster);
+    const Handles cartOnly{Handle(cart)};
+    EXPECT_EQ(events.enter, cartOnly);
+    EXPECT_EQ(events.stay, cartOnly);
+    events = StepAndRead(caster);
+    EXPECT_TRUE(events.enter.empty());
+    EXPECT_EQ(events.stay, cartOnly);
+}
+
 TEST_F(GNTriggerCastEventsProviderTest, BoxIgnoresTheObjectsRotationAndScale) {
     engine::GameObject& caster = Entity("Caster", {5, 0, 0});
     caster.transform().SetRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));

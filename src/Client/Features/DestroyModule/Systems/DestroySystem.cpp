@@ -38,7 +38,7 @@ void DestroySystem::Tick(engine::ecs::Systems& /*systems*/) {
 void DestroySystem::Remove(int entity, engine::GameObject& instance) {
     // Its tweens and its children's stop where they are, without completing, so that no tween
     // moves the object while it waits in its pool or jumps to an end at its next life's start.
-    engine::Tweens& tweens = instance.graph().runtime().tweens;
+    engine::Tweens& tweens = engine::Runtime::Of(instance.graph()).tweens;
     tweens.Kill(instance);
     for (const engine::Transform* child : instance.transform().children()) {
         tweens.Kill(child->gameObject());
