@@ -34,7 +34,7 @@ void PayZoneGraphicSystem::Tick(engine::ecs::Systems& /*systems*/) {
             continue;
         }
         engine::Transform& marking = *graphic.graphicTransform;
-        engine::Tweens& tweens = marking.gameObject().graph().runtime().tweens;
+        engine::Tweens& tweens = engine::Runtime::Of(marking.gameObject().graph()).tweens;
         const bool waited = IsWaited(_world->PackEntity(zone));
         // Popped up is told by 1.1, whatever the target: the authored pop is 1.1.
         if (waited && !tweens.IsTweening(marking) && !ScaleIs(marking, 1.1f)) {

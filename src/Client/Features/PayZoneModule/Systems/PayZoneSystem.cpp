@@ -115,7 +115,7 @@ bool PayZoneSystem::ThrowBundle(int zone, const Gannet::GNTag& item, int payer) 
     engine::Transform& flying = *_transforms->Get(bundle).instance;
     flying.SetParent(into, true);
     const float seconds = std::max(0.0f, _payZones->Get(zone).dropCooldown);
-    engine::Tweens& tweens = flying.gameObject().graph().runtime().tweens;
+    engine::Tweens& tweens = engine::Runtime::Of(flying.gameObject().graph()).tweens;
     tweens.LocalJump(flying, glm::vec3(0.0f), kBundleJumpHeight, 1, seconds);
     engine::ecs::World* world = _world;
     const engine::ecs::PackedEntity handle = _world->PackEntity(bundle);

@@ -17,7 +17,7 @@ constexpr float kPopSeconds = 0.35f;
 
 void PopUp(engine::GameObject& object) {
     engine::Transform& transform = object.transform();
-    engine::Tweens& tweens = object.graph().runtime().tweens;
+    engine::Tweens& tweens = engine::Runtime::Of(object.graph()).tweens;
     if (tweens.IsTweening(transform)) {
         return;
     }
