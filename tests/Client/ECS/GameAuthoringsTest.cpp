@@ -24,13 +24,11 @@
 #include "Gannet/Generated/GNPrefabs.h"
 #include "Gannet/Generated/GNTags.h"
 #include "Gannet/Tags/TagRef.h"
+#include "Support/TempSceneFile.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,28 +37,6 @@ namespace Client {
 namespace {
 
 using engine::GameObject;
-
-// A scene file of the test's own, removed with the object.
-class SceneFile {
-public:
-    explicit SceneFile(const std::string& json) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "beach-authoring-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
-        std::ofstream(path()) << json;
-    }
-    ~SceneFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string path() const { return (folder_ / "Authored.json").string(); }
-
-private:
-    std::filesystem::path folder_;
-};
 
 class GameAuthoringsTest : public ::testing::Test {
 protected:
@@ -80,7 +56,7 @@ protected:
 
     // Loads the file and runs the frame in which its entity roots start.
     void Load(const std::string& json) {
-        const SceneFile file(json);
+        const test_support::TempSceneFile file(json);
         runtime.scenes.LoadScene(file.path());
         runtime.loop.RunFrame(1.0 / 60.0);
     }
