@@ -240,5 +240,42 @@ TEST_F(GameAuthoringsTest, ABadAuthoredValueNamesTheField) {
     EXPECT_EQ(runtime.graph.Find("Walker"), nullptr) << "nothing is left half-loaded";
 }
 
+// Values the systems would fail on every step are refused once, when the file is loaded.
+TEST_F(GameAuthoringsTest, AuthoredValuesTheSystemsCannotUseAreLoadErrors) {
+    const struct {
+        const char* component;
+        const char* message;
+    } cases[] = {
+        {R"({"type": "_AnimatorSettings", "fields": {"maxMovementSpeed": 0, "smoothness": 8}})",
+         R"(component "_AnimatorSettings", field "maxMovementSpeed": must be above 0, got 0)"},
+        {R"({"type": "_AnimatorRef"})",
+         R"(component "_AnimatorRef", field "instance": must be set)"},
+        {R"({"type": "_CharacterControllerRef", "fields": {"instance": null}})",
+         R"(component "_CharacterControllerRef", field "instance": must be set)"},
+        {R"({"type": "_CameraRef"})", R"(component "_CameraRef", field "instance": must be set)"},
+        {R"({"type": "_StackAnimateHand", "fields": {"setParameter": "LoungersInHand_b"}})",
+         R"(component "_StackAnimateHand", field "animatorReference": must be set)"},
+        {R"({"type": "_MaxIndicator"})",
+         R"(component "_MaxIndicator", field "graphic": must be set)"},
+        {R"({"type": "_Stack", "fields": {"pickupTime": 0.3}})",
+         R"(component "_Stack", field "stackTargetTransforms": needs at least one anchor)"},
+        {R"({"type": "_Stack", "fields": {"stackTargetTransforms": [{"ref": "hand"}, null]}})",
+         R"(component "_Stack", field "stackTargetTransforms": anchor [1] is not set)"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.component);
+        try {
+            Load(std::string(
+                     R"({"objects": [{"name": "Carrier", "components": [{"type": "GNEntity"}, )") +
+                 bad.component + R"(], "children": [{"id": "hand", "name": "Hand"}]}]})");
+            ADD_FAILURE() << "the scene loaded";
+        } catch (const engine::AssetError& error) {
+            const std::string expected = std::string(R"(object "Carrier", )") + bad.message;
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(runtime.graph.Find("Carrier"), nullptr) << "nothing is left half-loaded";
+    }
+}
+
 }  // namespace
 }  // namespace Client
