@@ -267,12 +267,14 @@ void SceneFileReader::BuildComponents(GameObject& object, const nlohmann::json& 
         if (const auto id = entry.find("id"); id != entry.end()) {
             AddId(*id, site.Field("id"), object, component);
         }
-        if (const auto fields = entry.find("fields"); fields != entry.end()) {
-            if (!fields->is_object()) {
-                Fail(site.Field("fields"), ExpectedGot("an object", *fields));
+        const nlohmann::json* fields = nullptr;
+        if (const auto found = entry.find("fields"); found != entry.end()) {
+            if (!found->is_object()) {
+                Fail(site.Field("fields"), ExpectedGot("an object", *found));
             }
-            pendingFields_.push_back({component, type, &*fields});
+            fields = &*found;
         }
+        pendingComponents_.push_back({component, type, fields});
     }
 }
 

@@ -15,7 +15,7 @@ namespace engine {
 
 namespace {
 
-// The units a file's build takes: one per object entry, one per component with fields. Counted
+// The units a file's build takes: one per object entry, one per component entry. Counted
 // up front so that progress moves evenly; entries of the wrong kind are left for the build to
 // report.
 int CountUnits(const nlohmann::json& objects) {
@@ -31,9 +31,9 @@ int CountUnits(const nlohmann::json& objects) {
             ++units;
             if (const auto components = entry.find("components");
                 components != entry.end() && components->is_array()) {
-                units += static_cast<int>(std::count_if(
-                    components->begin(), components->end(),
-                    [](const nlohmann::json& c) { return c.is_object() && c.contains("fields"); }));
+                units += static_cast<int>(
+                    std::count_if(components->begin(), components->end(),
+                                  [](const nlohmann::json& c) { return c.is_object(); }));
             }
             if (const auto children = entry.find("children");
                 children != entry.end() && children->is_array()) {
@@ -112,8 +112,8 @@ bool SceneFileReader::Advance(int units) {
                 const PendingObject next = pendingObjects_.back();
                 pendingObjects_.pop_back();
                 BuildObject(next);
-            } else if (nextFields_ < pendingFields_.size()) {
-                ReadFields(pendingFields_[nextFields_++]);
+            } else if (nextComponent_ < pendingComponents_.size()) {
+                FinishComponent(pendingComponents_[nextComponent_++]);
             } else {
                 return true;
             }
@@ -128,7 +128,7 @@ bool SceneFileReader::Advance(int units) {
 }
 
 bool SceneFileReader::finished() const {
-    return !failed_ && pendingObjects_.empty() && nextFields_ == pendingFields_.size();
+    return !failed_ && pendingObjects_.empty() && nextComponent_ == pendingComponents_.size();
 }
 
 void SceneFileReader::BuildAll() {
@@ -147,8 +147,8 @@ std::vector<GameObject*> SceneFileReader::TakeRoots() {
     if (!finished()) {
         throw std::logic_error("SceneFileReader::TakeRoots: the build is not finished");
     }
-    pendingFields_.clear();
-    nextFields_ = 0;
+    pendingComponents_.clear();
+    nextComponent_ = 0;
     return std::exchange(roots_, {});
 }
 
@@ -158,8 +158,8 @@ void SceneFileReader::FreeBuilt() {
     }
     roots_.clear();
     pendingObjects_.clear();
-    pendingFields_.clear();
-    nextFields_ = 0;
+    pendingComponents_.clear();
+    nextComponent_ = 0;
 }
 
 void SceneFileReader::Fail(const ErrorSite& site, std::string_view message) const {

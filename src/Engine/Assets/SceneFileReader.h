@@ -5,15 +5,16 @@
 //
 //   1. the constructor reads and parses the file and checks its top level;
 //   2. Advance creates every object and component first, so that references can point forwards,
-//      then reads every field, resolving references through the file's local ids;
+//      then reads every field, resolving references through the file's local ids, and checks
+//      each component's authoring rules (Engine/Scene/AuthoringRules.h) once its fields are in;
 //   3. TakeRoots hands the finished trees over, still detached.
 //
 // Any error throws AssetError after freeing everything built: nothing is left half-loaded and no
 // component callback has run.
 
 #include "Engine/Assets/LocalIds.h"
-#include "Engine/Assets/SceneFileErrors.h"
 #include "Engine/Assets/SceneFileServices.h"
+#include "Engine/Scene/ErrorSite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -70,8 +71,9 @@ private:
         GameObject* parent;
         int depth;
     };
-    // A component whose fields wait for the second pass.
-    struct PendingFields {
+    // A component of the file waiting for the second pass; `fields` is null when the file gives
+    // none.
+    struct PendingComponent {
         Component* component;
         const ComponentType* type;
         const nlohmann::json* fields;
@@ -98,7 +100,7 @@ private:
                    std::initializer_list<std::string_view> allowed) const;
 
     // Second pass (SceneFileFields.cpp).
-    void ReadFields(const PendingFields& pending);
+    void FinishComponent(const PendingComponent& pending);
 
     SceneFileServices services_;
     std::filesystem::path file_;
@@ -108,8 +110,8 @@ private:
     std::string sceneName_;
     LocalIds ids_;
     std::vector<PendingObject> pendingObjects_;  // a stack: depth first, in file order
-    std::vector<PendingFields> pendingFields_;
-    std::size_t nextFields_ = 0;
+    std::vector<PendingComponent> pendingComponents_;
+    std::size_t nextComponent_ = 0;
     std::vector<GameObject*> roots_;
     int totalUnits_ = 0;
     int doneUnits_ = 0;

@@ -32,6 +32,11 @@ public:
     /// Destroy was asked for this component or its object: it goes at the end of the frame.
     bool destroyRequested() const;
 
+    /// Throws AuthoringError (Engine/Scene/AuthoringRules.h) when the component breaks a rule of
+    /// its authoring: where it stands, or one of its authored values. Run once its values are
+    /// final (a scene file read, an object built in code set up); nothing to check by default.
+    virtual void CheckAuthoring() const {}
+
     /// Engine services of the graph this component lives in.
     SceneGraph& graph() const;
     Time& time() const;

@@ -17,11 +17,15 @@
 //     };
 //
 // The authoring class derives from T, which is how the scene file's reader reaches T's members;
-// Value() is that stored value. A mark (a type without fields) needs no DescribeFields.
+// Value() is that stored value. A mark (a type without fields) needs no DescribeFields. T may
+// check its authored values with a static Validate (GNAuthoringRules.h); the authoring class
+// keeps the placement rules of every authoring component.
 
 #include "Engine/Ecs/PackedEntity.h"
 #include "Engine/Ecs/World.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/Component.h"
+#include "Gannet/ECS/GNAuthoringRules.h"
 #include "Gannet/ECS/IEcsInit.h"
 #include "Gannet/ECS/IGNComponent.h"
 
@@ -49,10 +53,19 @@ public:
     engine::ecs::PackedEntity PackedEntity() const { return _packedEntity; }
     engine::ecs::World* World() const { return _world; }
 
-    /// Remembers the world and handle; if the entity is alive, runs T's first-write routine on
-    /// the stored value (so the stored value itself is initialised) and adds a copy of it to the
-    /// entity. Throws std::logic_error when the entity already has a T.
+    /// Placement on an object with a GNEntity and no other authoring of this class, and T's
+    /// check of the stored value.
+    void CheckAuthoring() const override {
+        CheckAuthoringPlacement(*this);
+        GNValidate<T>(Value());
+    }
+
+    /// Checks the authoring rules (std::invalid_argument naming the object, the class and the
+    /// field), then remembers the world and handle; if the entity is alive, runs T's first-write
+    /// routine on the stored value (so the stored value itself is initialised) and adds a copy
+    /// of it to the entity. Throws std::logic_error when the entity already has a T.
     void Setup(engine::ecs::World* world, engine::ecs::PackedEntity entity) override {
+        engine::CheckComponentAuthoring(*this);
         _world = world;
         _packedEntity = entity;
         int id = 0;

@@ -1,5 +1,6 @@
 #include "Gannet/ECS/GNEntity.h"
 
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -38,11 +39,12 @@ void GNEntity::Init() {
         throw std::logic_error("entity root '" + gameObject().name() +
                                "' has no worlds service to make its entity in");
     }
+    engine::GameObject& object = gameObject();
+    engine::CheckObjectAuthoring(object);
     _world = &_worldsService->Default();
     const int entity = _world->NewEntity();
     _packedEntity = _world->PackEntity(entity);
 
-    engine::GameObject& object = gameObject();
     GNEntityMappingService::AddMapping(object, _packedEntity);
     if (_mapChildren) {
         ForEachActiveDescendant(object, [this](engine::GameObject& descendant) {
@@ -66,6 +68,14 @@ void GNEntity::Init() {
         }
     }
     _injected = true;
+}
+
+void GNEntity::CheckAuthoring() const {
+    for (const auto& other : gameObject().components()) {
+        if (other.get() != this && dynamic_cast<const GNEntity*>(other.get())) {
+            throw engine::AuthoringError({}, "more than one GNEntity on the object");
+        }
+    }
 }
 
 void GNEntity::OnDestroy() {

@@ -5,7 +5,9 @@
 // GameObjectRef and TransformRef, then lets every IGNEntitySetup component of its own object
 // (the authoring components, the physics event providers) write into the entity, in component
 // order. The entity is made once: an object back from a pool keeps it. When the object is
-// destroyed, the mappings go and the entity is deleted if it still lives.
+// destroyed, the mappings go and the entity is deleted if it still lives. Before it makes the
+// entity it checks the authoring rules of every component of its object, so that a broken one
+// leaves no entity half written.
 
 #include "Engine/Ecs/PackedEntity.h"
 #include "Engine/Ecs/World.h"
@@ -42,9 +44,13 @@ public:
     bool MapChildren() const { return _mapChildren; }
     void SetMapChildren(bool mapChildren) { _mapChildren = mapChildren; }
 
+    /// An object makes one entity: it holds no other GNEntity.
+    void CheckAuthoring() const override;
+
 protected:
     /// Makes the entity, unless it was made before. Throws std::logic_error without a worlds
-    /// service.
+    /// service, and std::invalid_argument, before making anything, when a component of the
+    /// object breaks its authoring rules.
     void Init() override;
     void OnDestroy() override;
 

@@ -24,13 +24,11 @@
 #include "Gannet/Generated/GNPrefabs.h"
 #include "Gannet/Generated/GNTags.h"
 #include "Gannet/Tags/TagRef.h"
+#include "Support/TempSceneFile.h"
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,28 +37,6 @@ namespace Client {
 namespace {
 
 using engine::GameObject;
-
-// A scene file of the test's own, removed with the object.
-class SceneFile {
-public:
-    explicit SceneFile(const std::string& json) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "beach-authoring-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            throw std::runtime_error("cannot make a temporary folder");
-        }
-        folder_ = pattern;
-        std::ofstream(path()) << json;
-    }
-    ~SceneFile() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-    std::string path() const { return (folder_ / "Authored.json").string(); }
-
-private:
-    std::filesystem::path folder_;
-};
 
 class GameAuthoringsTest : public ::testing::Test {
 protected:
@@ -80,7 +56,7 @@ protected:
 
     // Loads the file and runs the frame in which its entity roots start.
     void Load(const std::string& json) {
-        const SceneFile file(json);
+        const test_support::TempSceneFile file(json);
         runtime.scenes.LoadScene(file.path());
         runtime.loop.RunFrame(1.0 / 60.0);
     }
@@ -262,6 +238,43 @@ TEST_F(GameAuthoringsTest, ABadAuthoredValueNamesTheField) {
         EXPECT_NE(message.find("\"_Velocity\", field \"value\""), std::string::npos) << message;
     }
     EXPECT_EQ(runtime.graph.Find("Walker"), nullptr) << "nothing is left half-loaded";
+}
+
+// Values the systems would fail on every step are refused once, when the file is loaded.
+TEST_F(GameAuthoringsTest, AuthoredValuesTheSystemsCannotUseAreLoadErrors) {
+    const struct {
+        const char* component;
+        const char* message;
+    } cases[] = {
+        {R"({"type": "_AnimatorSettings", "fields": {"maxMovementSpeed": 0, "smoothness": 8}})",
+         R"(component "_AnimatorSettings", field "maxMovementSpeed": must be above 0, got 0)"},
+        {R"({"type": "_AnimatorRef"})",
+         R"(component "_AnimatorRef", field "instance": must be set)"},
+        {R"({"type": "_CharacterControllerRef", "fields": {"instance": null}})",
+         R"(component "_CharacterControllerRef", field "instance": must be set)"},
+        {R"({"type": "_CameraRef"})", R"(component "_CameraRef", field "instance": must be set)"},
+        {R"({"type": "_StackAnimateHand", "fields": {"setParameter": "LoungersInHand_b"}})",
+         R"(component "_StackAnimateHand", field "animatorReference": must be set)"},
+        {R"({"type": "_MaxIndicator"})",
+         R"(component "_MaxIndicator", field "graphic": must be set)"},
+        {R"({"type": "_Stack", "fields": {"pickupTime": 0.3}})",
+         R"(component "_Stack", field "stackTargetTransforms": needs at least one anchor)"},
+        {R"({"type": "_Stack", "fields": {"stackTargetTransforms": [{"ref": "hand"}, null]}})",
+         R"(component "_Stack", field "stackTargetTransforms": anchor [1] is not set)"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.component);
+        try {
+            Load(std::string(
+                     R"({"objects": [{"name": "Carrier", "components": [{"type": "GNEntity"}, )") +
+                 bad.component + R"(], "children": [{"id": "hand", "name": "Hand"}]}]})");
+            ADD_FAILURE() << "the scene loaded";
+        } catch (const engine::AssetError& error) {
+            const std::string expected = std::string(R"(object "Carrier", )") + bad.message;
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+        EXPECT_EQ(runtime.graph.Find("Carrier"), nullptr) << "nothing is left half-loaded";
+    }
 }
 
 }  // namespace

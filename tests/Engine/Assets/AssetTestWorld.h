@@ -9,6 +9,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Routines.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneGraph.h"
 
@@ -41,6 +42,16 @@ struct Mover : Component {
     static void DescribeFields(FieldList<Mover>& fields) {
         fields.Field("speed", &Mover::speed).Field("target", &Mover::target);
     }
+    void CheckAuthoring() const override { RequireAbove("speed", speed, 0.0f); }
+};
+
+// Its default breaks its rule: only an authored anchor makes it whole.
+struct Tether : Component {
+    Transform* anchor = nullptr;
+    static void DescribeFields(FieldList<Tether>& fields) {
+        fields.Field("anchor", &Tether::anchor);
+    }
+    void CheckAuthoring() const override { RequireSet("anchor", anchor); }
 };
 
 struct Follower : Component {
@@ -97,6 +108,7 @@ protected:
         registry.Register<Probe>("Probe");
         registry.Register<Mover>("Mover");
         registry.Register<Follower>("Follower");
+        registry.Register<Tether>("Tether");
         Probe::awoken = 0;
     }
 

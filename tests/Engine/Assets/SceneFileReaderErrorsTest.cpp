@@ -118,6 +118,21 @@ const BadFile kBadFiles[] = {
      R"([{"op": "replace", "path": "/objects/1/template", "value": "prefabs/LoopA"}])", nullptr,
      "prefabs/LoopB.json",
      "object \"LoopB/LoopA\": template cycle prefabs/LoopA -> prefabs/LoopB -> prefabs/LoopA"},
+    {"authored value its type refuses",
+     R"([{"op": "replace", "path": "/objects/0/children/0/components/1/fields/speed", "value": -1}])",
+     nullptr, "scenes/Bad.json",
+     "object \"Root/Arm\", component \"Mover\", field \"speed\": must be above 0, got -1"},
+    {"component without fields whose default its type refuses",
+     R"([{"op": "add", "path": "/objects/0/children/0/children/0/components/-", "value": {"type": "Tether"}}])",
+     nullptr, "scenes/Bad.json",
+     "object \"Root/Arm/Hand\", component \"Tether\", field \"anchor\": must be set"},
+    {"instance override its type refuses",
+     R"([{"op": "add", "path": "/objects/1/components", "value": [{"type": "Mover", "fields": {"speed": 0}}]}])",
+     nullptr, "scenes/Bad.json",
+     "object \"Box 1\", component \"Mover\", field \"speed\": must be above 0, got 0"},
+    {"template whose component its type refuses",
+     R"([{"op": "replace", "path": "/objects/1/template", "value": "prefabs/Slack"}])", nullptr,
+     "prefabs/Slack.json", "object \"Slack\", component \"Tether\", field \"anchor\": must be set"},
     {"template with two roots",
      R"([{"op": "replace", "path": "/objects/1/template", "value": "prefabs/Twins"}])", nullptr,
      "prefabs/Twins.json", "a template holds exactly one root object, found 2"},
@@ -133,6 +148,9 @@ protected:
                                                   { "template": "prefabs/LoopB" } ] } ] })");
         folder.Write("prefabs/LoopB.json", R"({ "objects": [ { "name": "LoopB", "children": [
                                                   { "template": "prefabs/LoopA" } ] } ] })");
+        folder.Write(
+            "prefabs/Slack.json",
+            R"({ "objects": [ { "name": "Slack", "components": [ { "type": "Tether" } ] } ] })");
         folder.Write("prefabs/Twins.json",
                      R"({ "objects": [ { "name": "One" }, { "name": "Two" } ] })");
     }

@@ -200,9 +200,9 @@ TEST_F(SceneFileReaderTest, HierarchyDeeperThanTheCapIsOneShortLine) {
     }
 }
 
-TEST_F(SceneFileReaderTest, AdvancesInUnitsOfObjectsAndFields) {
+TEST_F(SceneFileReaderTest, AdvancesInUnitsOfObjectsAndComponents) {
     TempFolder folder;
-    // Three objects and two components with fields: five units.
+    // Three objects and three components: six units.
     const auto file = folder.Write("scenes/Small.json", R"({
         "objects": [
             { "name": "A", "components": [ { "type": "Probe", "fields": { "value": 1 } } ],
@@ -218,7 +218,7 @@ TEST_F(SceneFileReaderTest, AdvancesInUnitsOfObjectsAndFields) {
     while (!reader.Advance(2)) {
         fractions.push_back(reader.fraction());
     }
-    EXPECT_THAT(fractions, ElementsAre(0.4f, 0.8f));
+    EXPECT_THAT(fractions, ElementsAre(2.0f / 6.0f, 4.0f / 6.0f));
     EXPECT_EQ(reader.fraction(), 1.0f);
     const std::vector<GameObject*> roots = reader.TakeRoots();
     ASSERT_EQ(roots.size(), 2u);

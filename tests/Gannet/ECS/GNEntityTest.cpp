@@ -191,7 +191,9 @@ TEST_F(GNEntityTest, AuthoringRunsTheFirstWriteRoutineOnTheStoredValueBeforeCopy
 }
 
 TEST_F(GNEntityTest, AuthoringForADeadEntityWritesNothingButRemembersIt) {
-    GNComponent<Score>& score = Object("Loose").AddComponent<GNComponent<Score>>();
+    GameObject& object = Object("Loose");
+    object.AddComponent<GNEntity>();
+    GNComponent<Score>& score = object.AddComponent<GNComponent<Score>>();
     const int entity = world->NewEntity();
     const PackedEntity handle = world->PackEntity(entity);
     world->DelEntity(entity);

@@ -1,6 +1,8 @@
 #pragma once
 // How the animation systems map movement onto an animator (tuning data).
 
+#include "Engine/Scene/AuthoringRules.h"
+
 namespace Client {
 
 struct AnimatorSettings {
@@ -11,6 +13,10 @@ struct AnimatorSettings {
         fields.Field("maxMovementSpeed", &AnimatorSettings::maxMovementSpeed)
             .Field("smoothness", &AnimatorSettings::smoothness)
             .Field("speed", &AnimatorSettings::speed);
+    }
+    /// The walk's animation speed is the measured speed divided by maxMovementSpeed.
+    static void Validate(const AnimatorSettings& settings) {
+        engine::RequireAbove("maxMovementSpeed", settings.maxMovementSpeed, 0.0f);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Client {
@@ -14,12 +15,16 @@ namespace Client {
 struct AnimatorRef {
     engine::Animator* instance = nullptr;
     static void DescribeFields(auto& fields) { fields.Field("instance", &AnimatorRef::instance); }
+    static void Validate(const AnimatorRef& ref) { engine::RequireSet("instance", ref.instance); }
 };
 
 struct CharacterControllerRef {
     engine::CharacterController* instance = nullptr;
     static void DescribeFields(auto& fields) {
         fields.Field("instance", &CharacterControllerRef::instance);
+    }
+    static void Validate(const CharacterControllerRef& ref) {
+        engine::RequireSet("instance", ref.instance);
     }
 };
 

@@ -8,7 +8,6 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Client {
 
@@ -25,21 +24,14 @@ void PlayerAnimatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float stepTime = time().deltaTime();
     for (const int player : *_filter) {
         const Velocity& velocity = _velocities->Get(player);
-        engine::Animator* animator = _animators->Get(player).instance;
+        // The authoring checked the animator is set and maxMovementSpeed above 0.
+        engine::Animator& animator = *_animators->Get(player).instance;
         AnimatorSettings& settings = _settings->Get(player);
-        if (!animator) {
-            throw std::logic_error("");
-        }
-        if (!(settings.maxMovementSpeed > 0.0f)) {
-            throw std::invalid_argument(
-                "PlayerAnimatorSystem: the player's AnimatorSettings.maxMovementSpeed must be "
-                "above 0");
-        }
         // At maxMovementSpeed the animation plays at its own speed, 1.
         const float target = glm::length(velocity.value) / settings.maxMovementSpeed;
         const float t = std::clamp(stepTime * settings.smoothness, 0.0f, 1.0f);
         settings.speed += (target - settings.speed) * t;
-        animator->SetFloat(AnimatorHashStrings::Speed, settings.speed);
+        animator.SetFloat(AnimatorHashStrings::Speed, settings.speed);
     }
 }
 

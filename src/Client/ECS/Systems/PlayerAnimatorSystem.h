@@ -20,9 +20,8 @@ class PlayerAnimatorSystem final : public Gannet::GNECSSystem {
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error for a player without Velocity, AnimatorRef or AnimatorSettings,
-    /// or whose animator is not set, and std::invalid_argument for a maxMovementSpeed that is
-    /// not above 0.
+    /// Throws std::logic_error for a player without Velocity, AnimatorRef or AnimatorSettings.
+    /// Their values were checked once, by their authoring.
     void Tick(engine::ecs::Systems& systems) override;
 
 private:

@@ -35,11 +35,8 @@ void PlayerMovementSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNConta
 void PlayerMovementSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int camera : *_cameras) {
-        const engine::Camera* instance = _cameraRefs->Get(camera).instance;
-        if (!instance) {
-            throw std::logic_error("");
-        }
-        const engine::Transform& view = instance->transform();
+        // The authoring checked the camera is set.
+        const engine::Transform& view = _cameraRefs->Get(camera).instance->transform();
         const glm::vec3 forward = view.forward();
         const glm::vec3 right = view.right();
         for (const int player : *_players) {
@@ -77,11 +74,9 @@ void PlayerMovementSystem::Walk(int player, const glm::vec3& forward, const glm:
     const float step = WalkingSpeed(player) * glm::dot(stick, stick) * frameTime;
     controllable.velocity = NormalizedOrZero(controllable.direction) * step;
 
-    engine::CharacterController* controller = _controllers->Get(player).instance;
-    if (!controller) {
-        throw std::logic_error("");
-    }
-    const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(controller->graph());
+    // The authoring checked the controller is set.
+    engine::CharacterController& controller = *_controllers->Get(player).instance;
+    const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(controller.graph());
     if (!physics) {
         throw std::logic_error("");
     }
@@ -89,7 +84,7 @@ void PlayerMovementSystem::Walk(int player, const glm::vec3& forward, const glm:
     // is pressed onto the ground without ever building up a fall.
     glm::vec3 motion = controllable.velocity;
     motion.y = 0.0f;
-    controller->Move(motion + physics->gravity() * frameTime);
+    controller.Move(motion + physics->gravity() * frameTime);
 }
 
 float PlayerMovementSystem::WalkingSpeed(int player) const {

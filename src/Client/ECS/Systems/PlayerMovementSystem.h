@@ -26,9 +26,9 @@ class PlayerMovementSystem final : public Gannet::GNECSSystem {
 protected:
     /// Throws std::logic_error when the input service or the player parameters are not bound.
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error (a broken scene link) for a camera or character controller that
-    /// is not set, or a player whose scene has no physics world; while the player works, the
-    /// cleaning speed's errors propagate.
+    /// Throws std::logic_error for a player whose scene has no physics world; while the player
+    /// works, the cleaning speed's errors propagate. The camera and the character controller
+    /// were checked once, by their authoring.
     void Tick(engine::ecs::Systems& systems) override;
 
 private:

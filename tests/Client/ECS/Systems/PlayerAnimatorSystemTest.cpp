@@ -64,12 +64,8 @@ TEST_F(PlayerAnimatorSystemTest, ASmoothingFactorOverOneLandsOnTheTarget) {
     EXPECT_FLOAT_EQ(AnimatorSpeed(), 0.5f) << "no overshoot";
 }
 
-TEST_F(PlayerAnimatorSystemTest, BadSettingsAndMissingPartsAreErrors) {
-    Settings().maxMovementSpeed = 0.0f;
-    EXPECT_THROW(FixedStep(kStep), std::invalid_argument);
-    Settings().maxMovementSpeed = kMaxSpeed;
-    world->GetPool<AnimatorRef>().Get(player).instance = nullptr;
-    EXPECT_THROW(FixedStep(kStep), std::logic_error);
+// Its authored values are checked by their authoring; a part missing is still an error.
+TEST_F(PlayerAnimatorSystemTest, APlayerWithoutItsAnimatorIsAnError) {
     world->GetPool<AnimatorRef>().Del(player);
     EXPECT_THROW(FixedStep(kStep), std::logic_error);
 }

@@ -3,6 +3,7 @@
 // live marker; MaxIndicator, on the pooled marker, names its stack and its visible part.
 
 #include "Engine/Ecs/PackedEntity.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Client {
@@ -26,6 +27,9 @@ struct MaxIndicator {
     engine::ecs::PackedEntity stackPackedEntity;
 
     static void DescribeFields(auto& fields) { fields.Field("graphic", &MaxIndicator::graphic); }
+    static void Validate(const MaxIndicator& indicator) {
+        engine::RequireSet("graphic", indicator.graphic);
+    }
 };
 
 }  // namespace Client

@@ -5,8 +5,10 @@
 
 #include "Client/Objects/StackContent.h"
 #include "Engine/Math/AnimationCurve.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/Transform.h"
 
+#include <string>
 #include <vector>
 
 namespace Client {
@@ -28,6 +30,19 @@ struct Stack {
     /// One empty column per anchor.
     static void Init(Stack& stack) {
         stack.StacksContent.assign(stack.stackTargetTransforms.size(), {});
+    }
+
+    /// Every item goes to a column: a stack has at least one, each on an anchor.
+    static void Validate(const Stack& stack) {
+        if (stack.stackTargetTransforms.empty()) {
+            throw engine::AuthoringError("stackTargetTransforms", "needs at least one anchor");
+        }
+        for (std::size_t i = 0; i < stack.stackTargetTransforms.size(); ++i) {
+            if (!stack.stackTargetTransforms[i]) {
+                throw engine::AuthoringError("stackTargetTransforms",
+                                             "anchor [" + std::to_string(i) + "] is not set");
+            }
+        }
     }
 
     static void DescribeFields(auto& fields) {

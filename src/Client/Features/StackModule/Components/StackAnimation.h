@@ -4,6 +4,7 @@
 // animator whether its arms hold anything.
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Scene/AuthoringRules.h"
 
 #include <string>
 
@@ -29,6 +30,9 @@ struct StackAnimateHand {
     static void DescribeFields(auto& fields) {
         fields.Field("animatorReference", &StackAnimateHand::animatorReference)
             .Field("setParameter", &StackAnimateHand::setParameter);
+    }
+    static void Validate(const StackAnimateHand& hand) {
+        engine::RequireSet("animatorReference", hand.animatorReference);
     }
 };
 

@@ -3,8 +3,6 @@
 #include "Client/Utils/ExtensionsLists.h"
 #include "Engine/Ecs/World.h"
 
-#include <stdexcept>
-
 namespace Client {
 
 void StackAnimateHandSystem::Setup(engine::ecs::Systems& systems,
@@ -17,10 +15,8 @@ void StackAnimateHandSystem::Setup(engine::ecs::Systems& systems,
 
 void StackAnimateHandSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int owner : *_stacks) {
+        // The authoring checked the animator is set.
         const StackAnimateHand& hand = _hands->Get(owner);
-        if (!hand.animatorReference) {
-            throw std::logic_error("");
-        }
         hand.animatorReference->SetBool(
             hand.setParameter, Extensions::CountValue(_stackPool->Get(owner).StacksContent) > 0);
     }

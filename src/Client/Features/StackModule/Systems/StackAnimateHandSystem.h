@@ -16,7 +16,7 @@ class StackAnimateHandSystem final : public Gannet::GNECSSystem {
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error (a broken scene link) for a stack without its animator.
+    /// The animator was checked once, by its authoring.
     void Tick(engine::ecs::Systems& systems) override;
 
 private:

@@ -41,11 +41,8 @@ void StackPickupSystem::Tick(engine::ecs::Systems& /*systems*/) {
 }
 
 void StackPickupSystem::Accept(int item, const PickupAction& request, Stack& stack) {
+    // The authoring checked the stack has at least one column.
     const int column = Extensions::GetIndexWithMinCount(stack.StacksContent);
-    if (column < 0) {
-        // A stack without anchors has nowhere to put anything.
-        throw std::logic_error("");
-    }
     glm::vec3 offset{0.0f};
     if (!request.DestroyOnComplete) {
         std::vector<StackContent>& entries = stack.StacksContent[column];

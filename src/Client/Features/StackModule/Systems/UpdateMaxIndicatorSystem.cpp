@@ -8,8 +8,6 @@
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/GameObject.h"
 
-#include <stdexcept>
-
 namespace Client {
 
 namespace {
@@ -49,9 +47,7 @@ void UpdateMaxIndicatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
         if (fullest.empty() || !fullest.back().StackObject.Unpack(_world, top)) {
             continue;
         }
-        if (!indicator.graphic) {
-            throw std::logic_error("");
-        }
+        // The authoring checked the graphic is set.
         engine::GameObject& graphic = indicator.graphic->gameObject();
         if (_moves->Has(top)) {
             graphic.SetActive(false);

@@ -21,8 +21,8 @@ class UpdateMaxIndicatorSystem final : public Gannet::GNECSSystem {
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error (a broken scene link) for a marker without its graphic, or a
-    /// stack or item without a transform.
+    /// Throws std::logic_error (a broken scene link) for a stack or item without a transform.
+    /// The marker's graphic was checked once, by its authoring.
     void Tick(engine::ecs::Systems& systems) override;
 
 private:

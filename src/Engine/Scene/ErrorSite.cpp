@@ -1,4 +1,4 @@
-#include "Engine/Assets/SceneFileErrors.h"
+#include "Engine/Scene/ErrorSite.h"
 
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Scene/GameObject.h"
@@ -24,7 +24,7 @@ ErrorSite ErrorSite::Field(std::string_view field) const {
 
 std::string ErrorSite::Format(std::string_view file, std::string_view message) const {
     std::string text(file);
-    const char* separator = ": ";
+    const char* separator = file.empty() ? "" : ": ";
     const auto part = [&](std::string_view label, std::string_view value) {
         text += separator;
         fmt::format_to(std::back_inserter(text), "{} \"{}\"", label, Excerpt(value));
@@ -42,7 +42,9 @@ std::string ErrorSite::Format(std::string_view file, std::string_view message) c
     if (!field_.empty()) {
         part("field", field_);
     }
-    text += ": ";
+    if (!text.empty()) {
+        text += ": ";
+    }
     text += message;
     return text;
 }

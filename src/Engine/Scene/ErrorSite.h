@@ -1,6 +1,6 @@
 #pragma once
-// How the scene file reader says where an error is: the file, then the object path, the
-// component type and the field, each only where it applies.
+// Where in a tree of objects an error is: the file (for one read from a file), then the object
+// path, the component type and the field, each only where it applies.
 
 #include <string>
 #include <string_view>
@@ -9,11 +9,11 @@ namespace engine {
 
 class GameObject;
 
-/// The place in a scene file an error is about. It holds views: build it in the expression
+/// The place an error is about. It holds views: build it in the expression
 /// that raises the error.
 class ErrorSite {
 public:
-    /// The file as a whole.
+    /// The file (or the tree) as a whole.
     ErrorSite() = default;
     /// An object; its path ("Root/Arm/Hand") is read from the tree when the message is made.
     explicit ErrorSite(const GameObject& object) : object_(&object) {}
@@ -23,7 +23,8 @@ public:
     ErrorSite Component(std::string_view type) const;
     ErrorSite Field(std::string_view field) const;
 
-    /// `file: object "...", component "...", field "...": message`.
+    /// `file: object "...", component "...", field "...": message`; without a file (an object
+    /// built in code) the line starts at the object.
     std::string Format(std::string_view file, std::string_view message) const;
 
 private:
