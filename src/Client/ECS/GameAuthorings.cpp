@@ -12,6 +12,7 @@
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/MoneyIndicationModule/Authoring/MoneyIndicationAuthoring.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
 #include "Client/Features/StackModule/Authoring/BoundsRefAuthoring.h"
@@ -48,6 +49,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
+    registry.Register<MoneyIndicationAuthoring>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");
     registry.Register<GNComponent<Pickup>>("_Pickup");
     registry.Register<GNComponent<PickupAnimation>>("_PickupAnimation");

@@ -17,6 +17,9 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/DisableMoneyIndicationSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/EnableMoneyIndicationSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/MoneyIndicationRotationSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
@@ -86,9 +89,9 @@ const ContextPipelines& GamePipelines() {
                 Make<StackMoveSystem>(),
                 Make<StackAnimationSystem>(),
                 Make<StackUpdateSystem>(),
-                // EnableMoneyIndicationSystem
-                // MoneyIndicationRotationSystem
-                // DisableMoneyIndicationSystem
+                Make<EnableMoneyIndicationSystem>(),
+                Make<MoneyIndicationRotationSystem>(),
+                Make<DisableMoneyIndicationSystem>(),
                 Make<StackAddItemSystem>(),
                 // PayZoneGraphicSystem
                 // PayZoneSystem
