@@ -13,6 +13,7 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/MoneyIndicationModule/Authoring/MoneyIndicationAuthoring.h"
 #include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
@@ -54,6 +55,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
+    registry.Register<MoneyIndicationAuthoring>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");
     registry.Register<GNComponent<ObjectsEnabling>>("_ObjectsEnabling");
     registry.Register<GNComponent<ObjectsSwitcher>>("_ObjectsSwitcher");

@@ -23,6 +23,9 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/DisableMoneyIndicationSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/EnableMoneyIndicationSystem.h"
+#include "Client/Features/MoneyIndicationModule/Systems/MoneyIndicationRotationSystem.h"
 #include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
 #include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PayZoneModule/Systems/InitBuildingsSystem.h"
@@ -100,9 +103,9 @@ const ContextPipelines& GamePipelines() {
                 Make<StackMoveSystem>(),
                 Make<StackAnimationSystem>(),
                 Make<StackUpdateSystem>(),
-                // EnableMoneyIndicationSystem
-                // MoneyIndicationRotationSystem
-                // DisableMoneyIndicationSystem
+                Make<EnableMoneyIndicationSystem>(),
+                Make<MoneyIndicationRotationSystem>(),
+                Make<DisableMoneyIndicationSystem>(),
                 Make<StackAddItemSystem>(),
                 Make<PayZoneGraphicSystem>(),
                 Make<PayZoneSystem>(),

@@ -3,6 +3,7 @@
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/DestroyModule/Components/Destroy.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/MoneyIndicationModule/Components/MoneyIndication.h"
 #include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
 #include "Client/Features/StackModule/Components/Pickup.h"
 #include "Client/Features/StackModule/Components/PickupAction.h"
@@ -18,6 +19,7 @@
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/World.h"
+#include "Engine/Scene/GameObject.h"
 #include "Gannet/Core/IGNContainer.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/IGNWorldsService.h"
@@ -81,6 +83,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
       players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(512)),
+      moneyLabels_(world_.Filter<MoneyIndication>().Inc<Gannet::GameObjectRef>().End(512)),
       stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End(512)),
       freeItems_(world_.Filter<Pickup>()
                      .Inc<Spawned>()
@@ -107,6 +110,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         }
         return wallet;
     });
+    runtime_.state.Set("moneyLabels", [this] { return MoneyLabels(); });
     runtime_.state.Set("buildings", [this] { return Purchases(buildings_); });
     runtime_.state.Set("workers", [this] { return Purchases(workers_); });
     runtime_.state.Set("parameters", [this] {
@@ -143,7 +147,8 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterCarrying();
     UnregisterGenerators();
     UnregisterEconomy();
-    for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
+    for (const char* section :
+         {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }
 }
@@ -154,6 +159,20 @@ const Gannet::GNTag& DeveloperCommands::TagNamed(const std::string& name) const 
         throw engine::ConsoleError("no tag is named '" + engine::Excerpt(name) + "'");
     }
     return *tag;
+}
+
+nlohmann::json DeveloperCommands::MoneyLabels() const {
+    auto& indications = world_.GetPool<MoneyIndication>();
+    auto& shown = world_.GetPool<MoneyIndicationEnabled>();
+    auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    nlohmann::json labels = nlohmann::json::array();
+    for (const int entity : moneyLabels_) {
+        const engine::GameObject* owner = objects.Get(entity).instance;
+        labels.push_back({{"owner", owner ? owner->name() : std::string()},
+                          {"shown", shown.Has(entity)},
+                          {"text", indications.Get(entity).indicationText->text}});
+    }
+    return labels;
 }
 
 std::string DeveloperCommands::AddItem(std::span<const std::string> args) const {

@@ -15,7 +15,8 @@
 //                                  DELAY seconds, each flying into the stack of the active
 //                                  object named TARGET ("SpawnInto Items/Cash 5 0.2 0 0 Player")
 //
-// and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
+// and the report's "wallet", "moneyLabels" (every money label: its owner's name, whether it is
+// shown and its text), "buildings", "workers", "parameters" and "player"; and, for the
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
 // the tags of its items column by column bottom first, and how many items fly into it),
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
@@ -73,6 +74,7 @@ private:
     std::string SetParameterLevel(std::span<const std::string> args) const;
     /// The tag of that full name; a ConsoleError for none.
     const Gannet::GNTag& TagNamed(const std::string& name) const;
+    nlohmann::json MoneyLabels() const;
 
     // The carrying's command and report sections (DeveloperCommandsCarrying.cpp).
     void RegisterCarrying();
@@ -118,6 +120,7 @@ private:
     const Gannet::GNPoolsDatabase* poolsDatabase_;
     engine::ecs::World& world_;
     engine::ecs::Filter& players_;
+    engine::ecs::Filter& moneyLabels_;
     engine::ecs::Filter& stacks_;
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;

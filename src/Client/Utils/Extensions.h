@@ -1,13 +1,11 @@
 #pragma once
 // The game's small helpers for UI texts and vectors: amounts with thousand suffixes ("1.5K"),
 // times ("12.3s", "2h"), a search in a text being built, and copies of vectors with one
-// component changed or rounded. The list helpers are in ExtensionsLists.h.
+// component changed or rounded. The list helpers are in ExtensionsLists.h, those of UI widgets
+// and the money label in ExtensionsUi.h.
 //
 // Numbers are written through GNNumberFormat, whose culture the game leaves at its invariant
 // default, so the decimal separator is always ".".
-//
-// SetAlpha, SetHeight, SetWidth, SetOffsetFromScreenBorder, RecalculateLayout and
-// ResetMoneyIndication come with the UI widgets.
 
 #include <glm/vec3.hpp>
 

@@ -163,11 +163,20 @@ TEST(MainScene, ThePlayerTakesTheCashPileAndCarriesTrashToTheBin) {
         game.Key(key, false);
         game.Frames(2);
     };
+    const auto label = [&] { return game.runtime.state.Take()["moneyLabels"]; };
     ASSERT_EQ(held("Cash Pile"), 12u);
     const int before = cash();
+    EXPECT_EQ(label(),
+              nlohmann::json::parse(R"([{"owner": "Player", "shown": false, "text": ""}])"));
 
     walk(engine::Key::A, 48);  // 0.8 s left, to the pile
-    game.Frames(90);
+    bool labelShowedABundle = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frame();
+        const nlohmann::json now = label();
+        labelShowedABundle = labelShowedABundle || (now[0]["shown"] && now[0]["text"] == "5");
+    }
+    EXPECT_TRUE(labelShowedABundle) << "each bundle's 5 floats over the player";
     EXPECT_EQ(held("Cash Pile"), 0u);
     EXPECT_EQ(cash(), before + 12 * 5) << "twelve bundles of 5";
 
