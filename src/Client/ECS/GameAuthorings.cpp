@@ -12,6 +12,7 @@
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
 #include "Client/Features/StackModule/Authoring/BoundsRefAuthoring.h"
@@ -49,6 +50,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<Movable>>("_Movable");
+    registry.Register<GNComponent<ObjectsSwitcher>>("_ObjectsSwitcher");
     registry.Register<GNComponent<Pickup>>("_Pickup");
     registry.Register<GNComponent<PickupAnimation>>("_PickupAnimation");
     registry.Register<GNComponent<PickupZone>>("_PickupZone");

@@ -17,6 +17,8 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
+#include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
@@ -103,7 +105,7 @@ const ContextPipelines& GamePipelines() {
                 Make<DropCooldownTimerSystem>(),
                 // GeneratorZoneCraftTimerSystem
                 // GeneratorZoneCooldownTimerSystem
-                // ObjectSpawnerSystem
+                Make<ObjectSpawnerSystem>(),
                 Make<SpawnMaxIndicatorSystem>(),
                 Make<UpdateMaxIndicatorSystem>(),
                 // LoungeNotificationsSystem
@@ -134,7 +136,7 @@ const ContextPipelines& GamePipelines() {
                 // HillScalingSystem
                 // SetDirtyAsPickableSystem
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
-                // ObjectsSwitcherSystem
+                Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
                 // CastleDestroySystem
                 Make<DestroySystem>(),

@@ -3,6 +3,7 @@
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/DestroyModule/Components/Destroy.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
 #include "Client/Features/StackModule/Components/Pickup.h"
 #include "Client/Features/StackModule/Components/PickupAction.h"
 #include "Client/Features/StackModule/Components/Stack.h"
@@ -90,7 +91,8 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
                      .Exc<NotPickable>()
                      .Exc<Client::Destroy>()
                      .End(512)),
-      flights_(world_.Filter<StackMove>().End(512)) {
+      flights_(world_.Filter<StackMove>().End(512)),
+      spawners_(world_.Filter<ObjectsSpawner>().End(64)) {
     runtime_.console.Register("AddItem", "TAG COUNT",
                               [this](std::span<const std::string> args) { return AddItem(args); });
     runtime_.console.Register(

@@ -7,12 +7,18 @@
 //   SetParameterLevel TAG LEVEL    sets a player parameter's upgrade level
 //   Spawn TEMPLATE COUNT X Z       puts COUNT pooled objects of a template around the world
 //                                  point (X, 0, Z) ("Spawn Trash/Trash 1 3 2 -2")
+//   SpawnInto TEMPLATE COUNT DELAY X Z TARGET
+//                                  orders COUNT pooled objects made at (X, 0, Z), one every
+//                                  DELAY seconds, each flying into the stack of the active
+//                                  object named TARGET ("SpawnInto Items/Cash 5 0.2 0 0 Player")
 //
 // and the report's "wallet", "buildings", "workers", "parameters" and "player"; and, for the
 // carrying (DeveloperCommandsCarrying.cpp), "stacks" (every stack: its owner's name, capacity,
 // the tags of its items column by column bottom first, and how many items fly into it),
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
-// the scene) and "pools" (the idle instances waiting in each template's pool).
+// the scene), "pools" (the idle instances waiting in each template's pool) and "spawners" (each
+// spawn order under way: its template, the count still to come, and its target's name, null
+// once the target is gone).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -25,6 +31,7 @@ class Runtime;
 namespace ecs {
 class Filter;
 class World;
+struct PackedEntity;
 }  // namespace ecs
 }  // namespace engine
 
@@ -61,9 +68,14 @@ private:
     void RegisterCarrying();
     void UnregisterCarrying();
     std::string Spawn(std::span<const std::string> args) const;
+    std::string SpawnInto(std::span<const std::string> args) const;
+    /// The entity of the active object of that name, which owns a stack (or a StackParent); a
+    /// ConsoleError for none.
+    engine::ecs::PackedEntity StackOwnerNamed(const std::string& name) const;
     nlohmann::json Stacks() const;
     nlohmann::json FreeItems() const;
     nlohmann::json IdleInPools() const;
+    nlohmann::json Spawners() const;
     /// The pool template an object came from, or the object's own name for content placed in
     /// the scene.
     std::string TemplateOf(const engine::GameObject& object) const;
@@ -82,6 +94,7 @@ private:
     engine::ecs::Filter& stacks_;
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
+    engine::ecs::Filter& spawners_;
 };
 
 }  // namespace Client

@@ -1,9 +1,11 @@
-// The carrying's part of the developer commands: the Spawn command and the "stacks", "items" and
-// "pools" sections of the state report.
+// The carrying's part of the developer commands: the Spawn and SpawnInto commands and the
+// "stacks", "items", "pools" and "spawners" sections of the state report.
 
 #include "Client/Features/DestroyModule/SpawnContent.h"
+#include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Client/Features/StackModule/Components/StackMove.h"
+#include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/StackModule/StackRules.h"
 #include "Client/Root/CommandArguments.h"
 #include "Client/Root/DeveloperCommands.h"
@@ -13,6 +15,7 @@
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
 #include "Gannet/ECS/GNComponentRefs.h"
+#include "Gannet/ECS/GNEntityMappingService.h"
 #include "Gannet/Pools/GNPoolsDatabase.h"
 #include "Gannet/Pools/GNSplitPoolService.h"
 #include "Gannet/Tags/TagRef.h"
@@ -32,6 +35,8 @@ namespace {
 constexpr int kMostSpawned = 200;
 // Far enough for any beach, near enough that the physics stays precise.
 constexpr float kFarthestSpawn = 10000.0f;
+// Longer than any payment's pace.
+constexpr float kLongestSpawnDelay = 60.0f;
 // Spawned objects spread on a sunflower spiral: each a golden angle round from the last, the
 // spiral's area growing by one object's room per object.
 constexpr float kSpawnSpacing = 0.45f;
@@ -52,6 +57,34 @@ std::optional<Gannet::GNPrefab> TemplateNamed(const Gannet::GNPoolsDatabase* dat
     return std::nullopt;
 }
 
+Gannet::GNPrefab RequireTemplate(const Gannet::GNPoolsDatabase* database, const std::string& name) {
+    std::optional<Gannet::GNPrefab> prefab = TemplateNamed(database, name);
+    if (!prefab) {
+        throw engine::ConsoleError("no pool template is named '" + engine::Excerpt(name) + "'");
+    }
+    return std::move(*prefab);
+}
+
+int SpawnCount(const std::string& text) {
+    const int count = WholeNumber(text, "COUNT");
+    if (count < 1 || count > kMostSpawned) {
+        throw engine::ConsoleError("COUNT must be between 1 and " + std::to_string(kMostSpawned) +
+                                   ", got " + std::to_string(count));
+    }
+    return count;
+}
+
+/// The point (X, 0, Z) of the ground.
+glm::vec3 GroundPoint(const std::string& x, const std::string& z) {
+    const glm::vec3 point{Number(x, "X"), 0.0f, Number(z, "Z")};
+    if (std::abs(point.x) > kFarthestSpawn || std::abs(point.z) > kFarthestSpawn) {
+        throw engine::ConsoleError("X and Z must lie within " +
+                                   std::to_string(static_cast<int>(kFarthestSpawn)) +
+                                   " of the origin");
+    }
+    return point;
+}
+
 }  // namespace
 
 void DeveloperCommands::RegisterCarrying() {
@@ -60,42 +93,88 @@ void DeveloperCommands::RegisterCarrying() {
     runtime_.state.Set("stacks", [this] { return Stacks(); });
     runtime_.state.Set("items", [this] { return FreeItems(); });
     runtime_.state.Set("pools", [this] { return IdleInPools(); });
+    runtime_.console.Register(
+        "SpawnInto", "TEMPLATE COUNT DELAY X Z TARGET",
+        [this](std::span<const std::string> args) { return SpawnInto(args); });
+    runtime_.state.Set("spawners", [this] { return Spawners(); });
 }
 
 void DeveloperCommands::UnregisterCarrying() {
     runtime_.console.Unregister("Spawn");
-    for (const char* section : {"stacks", "items", "pools"}) {
+    runtime_.console.Unregister("SpawnInto");
+    for (const char* section : {"stacks", "items", "pools", "spawners"}) {
         runtime_.state.Remove(section);
     }
 }
 
 std::string DeveloperCommands::Spawn(std::span<const std::string> args) const {
     ExpectArguments(args, 4);
-    const std::optional<Gannet::GNPrefab> prefab = TemplateNamed(poolsDatabase_, args[0]);
-    if (!prefab) {
-        throw engine::ConsoleError("no pool template is named '" + engine::Excerpt(args[0]) + "'");
-    }
-    const int count = WholeNumber(args[1], "COUNT");
-    if (count < 1 || count > kMostSpawned) {
-        throw engine::ConsoleError("COUNT must be between 1 and " + std::to_string(kMostSpawned) +
-                                   ", got " + std::to_string(count));
-    }
-    const glm::vec3 centre{Number(args[2], "X"), 0.0f, Number(args[3], "Z")};
-    if (std::abs(centre.x) > kFarthestSpawn || std::abs(centre.z) > kFarthestSpawn) {
-        throw engine::ConsoleError("X and Z must lie within " +
-                                   std::to_string(static_cast<int>(kFarthestSpawn)) +
-                                   " of the origin");
-    }
+    const Gannet::GNPrefab prefab = RequireTemplate(poolsDatabase_, args[0]);
+    const int count = SpawnCount(args[1]);
+    const glm::vec3 centre = GroundPoint(args[2], args[3]);
     for (int i = 0; i < count; ++i) {
         const float angle = kGoldenAngle * static_cast<float>(i);
         const float radius = kSpawnSpacing * std::sqrt(static_cast<float>(i) + 0.5f);
         const glm::vec3 at = centre + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
-        if (SpawnContent(pools_, world_, *prefab, at) < 0) {
+        if (SpawnContent(pools_, world_, prefab, at) < 0) {
             throw engine::ConsoleError("the pools cannot give '" + engine::Excerpt(args[0]) + "'");
         }
     }
     return "spawned " + std::to_string(count) + " " + engine::Excerpt(args[0]) + " around (" +
            engine::Excerpt(args[2]) + ", 0, " + engine::Excerpt(args[3]) + ")";
+}
+
+std::string DeveloperCommands::SpawnInto(std::span<const std::string> args) const {
+    ExpectArguments(args, 6);
+    ObjectsSpawner order;
+    order.objectPrefab = RequireTemplate(poolsDatabase_, args[0]);
+    order.count = SpawnCount(args[1]);
+    order.delayBetweenSpawn = Number(args[2], "DELAY");
+    if (order.delayBetweenSpawn < 0.0f || order.delayBetweenSpawn > kLongestSpawnDelay) {
+        throw engine::ConsoleError("DELAY must be between 0 and " +
+                                   std::to_string(static_cast<int>(kLongestSpawnDelay)) +
+                                   " seconds, got '" + engine::Excerpt(args[2]) + "'");
+    }
+    order.targetPosition = GroundPoint(args[3], args[4]);
+    order.pickupTargetEntity = StackOwnerNamed(args[5]);
+    const int count = order.count;
+    world_.GetPool<ObjectsSpawner>().Add(world_.NewEntity()) = std::move(order);
+    return "spawning " + std::to_string(count) + " " + engine::Excerpt(args[0]) + " into " +
+           engine::Excerpt(args[5]) + ", one every " + engine::Excerpt(args[2]) + " s from (" +
+           engine::Excerpt(args[3]) + ", 0, " + engine::Excerpt(args[4]) + ")";
+}
+
+engine::ecs::PackedEntity DeveloperCommands::StackOwnerNamed(const std::string& name) const {
+    const engine::GameObject* object = runtime_.graph.Find(name);
+    if (!object) {
+        throw engine::ConsoleError("no active object is named '" + engine::Excerpt(name) + "'");
+    }
+    int owner = 0;
+    if (!Gannet::GNEntityMappingService::GetEntity(*object, &world_, owner) ||
+        (!world_.GetPool<Stack>().Has(owner) && !world_.GetPool<StackParent>().Has(owner))) {
+        throw engine::ConsoleError("'" + engine::Excerpt(name) + "' has no stack");
+    }
+    return world_.PackEntity(owner);
+}
+
+nlohmann::json DeveloperCommands::Spawners() const {
+    auto& orders = world_.GetPool<ObjectsSpawner>();
+    auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    nlohmann::json report = nlohmann::json::array();
+    for (const int entity : spawners_) {
+        const ObjectsSpawner& order = orders.Get(entity);
+        // A dead target, or one without a scene object, has no name to give.
+        nlohmann::json target = nullptr;
+        int owner = 0;
+        if (order.pickupTargetEntity.Unpack(&world_, owner) && objects.Has(owner) &&
+            objects.Get(owner).instance) {
+            target = objects.Get(owner).instance->name();
+        }
+        report.push_back({{"template", order.objectPrefab.Name()},
+                          {"count", order.count},
+                          {"target", std::move(target)}});
+    }
+    return report;
 }
 
 nlohmann::json DeveloperCommands::Stacks() const {

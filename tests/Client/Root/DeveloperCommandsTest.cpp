@@ -142,5 +142,61 @@ TEST_F(DeveloperCommandsTest, SpawnLaysPooledObjectsAroundAPointAndTheStateCount
     }
 }
 
+// The order shows in the state while it runs; its bundles fly onto the cash pile one by one.
+TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheStateFollowsIt) {
+    GameRun run(save);
+    engine::Console& console = run.runtime.console;
+    const auto pileItems = [&run] {
+        const nlohmann::json state = run.runtime.state.Take();
+        for (const nlohmann::json& stack : state["stacks"]) {
+            if (stack["owner"] == "Cash Pile") {
+                std::size_t items = 0;
+                for (const nlohmann::json& column : stack["columns"]) {
+                    items += column.size();
+                }
+                return items;
+            }
+        }
+        return std::size_t{0};
+    };
+    run.runtime.loop.RunFrame(1.0 / 60.0);  // the pile takes the bundles it starts with
+    const std::size_t before = pileItems();
+    const engine::ConsoleResult result =
+        console.Execute(R"(SpawnInto Items/Cash 3 0.1 -6 -4 "Cash Pile")");
+    ASSERT_TRUE(result.ok) << result.text;
+    EXPECT_EQ(result.text,
+              "spawning 3 Items/Cash into Cash Pile, one every 0.1 s from (-6, 0, -4)");
+    run.runtime.loop.RunFrame(1.0 / 60.0);
+    EXPECT_EQ(run.runtime.state.Take()["spawners"],
+              nlohmann::json::parse(R"([{"template": "Items/Cash", "count": 2,
+                                         "target": "Cash Pile"}])"));
+    for (int frame = 0; frame < 90; ++frame) {
+        run.runtime.loop.RunFrame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty());
+    EXPECT_EQ(pileItems(), before + 3);
+
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"SpawnInto Items/Cash 1 0 0 0", "expected 6 arguments, got 5"},
+          Case{"SpawnInto Items/Nothing 1 0 0 0 Player",
+               "no pool template is named 'Items/Nothing'"},
+          Case{"SpawnInto Items/Cash 0 0 0 0 Player", "COUNT must be between 1 and 200, got 0"},
+          Case{"SpawnInto Items/Cash 1 soon 0 0 Player", "DELAY must be a number, got 'soon'"},
+          Case{"SpawnInto Items/Cash 1 -1 0 0 Player",
+               "DELAY must be between 0 and 60 seconds, got '-1'"},
+          Case{"SpawnInto Items/Cash 1 0 0 1e9 Player", "X and Z must lie within 10000"},
+          Case{"SpawnInto Items/Cash 1 0 0 0 Nobody", "no active object is named 'Nobody'"},
+          Case{"SpawnInto Items/Cash 1 0 0 0 Sun", "'Sun' has no stack"}}) {
+        const engine::ConsoleResult refused = console.Execute(c.line);
+        EXPECT_FALSE(refused.ok) << c.line;
+        EXPECT_THAT(refused.text, HasSubstr(c.reason)) << c.line;
+    }
+    EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty()) << "nothing ordered";
+}
+
 }  // namespace
 }  // namespace Client

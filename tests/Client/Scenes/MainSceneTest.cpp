@@ -187,5 +187,28 @@ TEST(MainScene, ThePlayerTakesTheCashPileAndCarriesTrashToTheBin) {
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 
+// The bin's lid is closed until the player is admitted into the bin's zone, open while the
+// player stands there, and closed again once the player has walked away.
+TEST(MainScene, TheBinsLidOpensWhileThePlayerStandsByIt) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded);
+    const auto expectLid = [&](bool open) {
+        EXPECT_EQ(game.runtime.graph.Find("Open Lid") != nullptr, open);
+        EXPECT_EQ(game.runtime.graph.Find("Closed Lid") != nullptr, !open);
+    };
+    expectLid(false);
+    game.Key(engine::Key::D, true);
+    game.Frames(90);  // right from the start until the bin stops the player
+    game.Key(engine::Key::D, false);
+    game.Frames(30);
+    expectLid(true);
+    game.Key(engine::Key::A, true);
+    game.Frames(30);
+    game.Key(engine::Key::A, false);
+    game.Frames(2);
+    expectLid(false);
+    EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
 }  // namespace
 }  // namespace Client

@@ -6,10 +6,11 @@
 namespace Client {
 
 int SpawnContent(Gannet::IGNPoolsService& pools, engine::ecs::World& world,
-                 const Gannet::GNPrefab& prefab, const glm::vec3& position) {
+                 const Gannet::GNPrefab& prefab, const glm::vec3& position,
+                 const glm::quat& rotation) {
     Gannet::GNPrefabSpawnSettings settings;
     settings.Position = position;
-    settings.Rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    settings.Rotation = rotation;
     engine::GameObject* instance = nullptr;
     int entity = 0;
     if (!pools.Spawn(prefab, settings, instance) ||
