@@ -17,6 +17,10 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/InitIssueZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/IssueZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/IssueZoneTimerSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/QueueUpdateSystem.h"
 #include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
 #include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
@@ -62,14 +66,14 @@ const ContextPipelines& GamePipelines() {
                 // InitBeachSystem
                 // InitPayZoneSystem
                 // InitBuildingsSystem
-                // InitIssueZoneSystem
+                Make<InitIssueZoneSystem>(),
                 // InitWorkerSystem
                 // UnlockBuildingsSystem
                 // UnlockWorkersSystem
-                // IssueZoneSystem
-                // IssueZoneTimerSystem
+                Make<IssueZoneSystem>(),
+                Make<IssueZoneTimerSystem>(),
                 // BeachQueueSystem
-                // QueueUpdateSystem
+                Make<QueueUpdateSystem>(),
                 // BuyerWalkOnBeachSystem
                 Make<PlayerMovementSystem>(),
                 // LoungersCollectorWorkSystem

@@ -133,12 +133,14 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         return nlohmann::json();
     });
     RegisterCarrying();
+    RegisterCounters();
 }
 
 DeveloperCommands::~DeveloperCommands() {
     runtime_.console.Unregister("AddItem");
     runtime_.console.Unregister("SetParameterLevel");
     UnregisterCarrying();
+    UnregisterCounters();
     for (const char* section : {"wallet", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }

@@ -18,7 +18,10 @@
 // "items" (the free pickable items, counted by pool template, or by name for content placed in
 // the scene), "pools" (the idle instances waiting in each template's pool) and "spawners" (each
 // spawn order under way: its template, the count still to come, and its target's name, null
-// once the target is gone).
+// once the target is gone); and, for the counters (DeveloperCommandsCounters.cpp), "counters"
+// (every counter: its name, the world position of its serving spot, its queue's visitor count and
+// first visitor's wish, the items in its stock, the bundles on its cash stack, and whether somebody
+// attends it).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -80,6 +83,11 @@ private:
     /// the scene.
     std::string TemplateOf(const engine::GameObject& object) const;
 
+    // The counters' report section (DeveloperCommandsCounters.cpp).
+    void RegisterCounters();
+    void UnregisterCounters();
+    nlohmann::json Counters() const;
+
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
     ItemService& items_;
@@ -95,6 +103,7 @@ private:
     engine::ecs::Filter& freeItems_;
     engine::ecs::Filter& flights_;
     engine::ecs::Filter& spawners_;
+    engine::ecs::Filter* counters_ = nullptr;
 };
 
 }  // namespace Client
