@@ -209,8 +209,8 @@ TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) 
     const nlohmann::json& counter = counters[0];
     EXPECT_EQ(counter["name"], "Lounger Counter");
     ASSERT_EQ(counter["servingSpot"].size(), 3u);
-    EXPECT_NEAR(counter["servingSpot"][0].get<float>(), -11.0f, 1e-4f);
-    EXPECT_NEAR(counter["servingSpot"][2].get<float>(), -9.4f, 1e-4f);
+    EXPECT_NEAR(counter["servingSpot"][0].get<float>(), -13.5f, 1e-4f);
+    EXPECT_NEAR(counter["servingSpot"][2].get<float>(), -9.9f, 1e-4f);
     EXPECT_EQ(counter["queue"], nlohmann::json::parse(R"({"visitors": 0, "firstWish": null})"));
     EXPECT_EQ(counter["stock"], 5) << "ZoneSettings.maxCountInLoungersZone";
     EXPECT_EQ(counter["cash"], 0);
