@@ -13,6 +13,10 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Features/IssueZoneModule/Components/GettingZone.h"
+#include "Client/Features/IssueZoneModule/Components/GivingZone.h"
+#include "Client/Features/IssueZoneModule/Components/IssueZone.h"
+#include "Client/Features/IssueZoneModule/Components/IssueZoneTimer.h"
 #include "Client/Features/MoneyIndicationModule/Authoring/MoneyIndicationAuthoring.h"
 #include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
@@ -51,9 +55,13 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<DropZone>>("_DropZone");
     registry.Register<GNComponent<Footprints>>("_Footprints");
     registry.Register<GNComponent<GeneratorZone>>("_GeneratorZone");
+    registry.Register<GNComponent<GettingZone>>("_GettingZone");
+    registry.Register<GNComponent<GivingZone>>("_GivingZone");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
+    registry.Register<GNComponent<IssueZone>>("_IssueZone");
+    registry.Register<GNComponent<IssueZoneTimer>>("_IssueZoneTimer");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<MoneyIndicationAuthoring>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");

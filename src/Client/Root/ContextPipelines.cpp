@@ -23,6 +23,10 @@
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/InitIssueZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/IssueZoneSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/IssueZoneTimerSystem.h"
+#include "Client/Features/IssueZoneModule/Systems/QueueUpdateSystem.h"
 #include "Client/Features/MoneyIndicationModule/Systems/DisableMoneyIndicationSystem.h"
 #include "Client/Features/MoneyIndicationModule/Systems/EnableMoneyIndicationSystem.h"
 #include "Client/Features/MoneyIndicationModule/Systems/MoneyIndicationRotationSystem.h"
@@ -77,14 +81,14 @@ const ContextPipelines& GamePipelines() {
                 // InitBeachSystem
                 Make<InitPayZoneSystem>(),
                 Make<InitBuildingsSystem>(),
-                // InitIssueZoneSystem
+                Make<InitIssueZoneSystem>(),
                 // InitWorkerSystem
                 Make<UnlockBuildingsSystem>(),
                 Make<UnlockWorkersSystem>(),
-                // IssueZoneSystem
-                // IssueZoneTimerSystem
+                Make<IssueZoneSystem>(),
+                Make<IssueZoneTimerSystem>(),
                 // BeachQueueSystem
-                // QueueUpdateSystem
+                Make<QueueUpdateSystem>(),
                 // BuyerWalkOnBeachSystem
                 Make<PlayerMovementSystem>(),
                 // LoungersCollectorWorkSystem

@@ -139,6 +139,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterCarrying();
     RegisterGenerators();
     RegisterEconomy();
+    RegisterCounters();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -147,6 +148,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterCarrying();
     UnregisterGenerators();
     UnregisterEconomy();
+    UnregisterCounters();
     for (const char* section :
          {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

@@ -28,7 +28,10 @@
 // against the number needed, and the items on its output stack); and, for the
 // economy (DeveloperCommandsEconomy.cpp), "payZones" (every pay zone: its purchase, where it is,
 // whether it is shown and locked, and what is still due) and "standing" (the buildings shown in
-// the level, by name and tag).
+// the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
+// "counters" (every counter: its name, the world position of its serving spot, its queue's
+// visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
+// and whether somebody attends it).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -108,6 +111,10 @@ private:
     nlohmann::json Standing() const;
     /// The building or worker of that full name; a ConsoleError for any other.
     const Gannet::GNTag& PurchaseNamed(const std::string& name) const;
+    // The counters' report section (DeveloperCommandsCounters.cpp).
+    void RegisterCounters();
+    void UnregisterCounters();
+    nlohmann::json Counters() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -128,6 +135,7 @@ private:
     engine::ecs::Filter* payZones_ = nullptr;
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
+    engine::ecs::Filter* counters_ = nullptr;
 };
 
 }  // namespace Client

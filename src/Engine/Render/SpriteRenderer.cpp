@@ -13,7 +13,8 @@ void SpriteRenderer::DescribeFields(FieldList<SpriteRenderer>& fields) {
         .Field("color", &SpriteRenderer::color)
         .Field("size", &SpriteRenderer::size)
         .Field("faceCamera", &SpriteRenderer::faceCamera)
-        .Field("sortingOrder", &SpriteRenderer::sortingOrder);
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder)
+        .Field("fillAmount", &SpriteRenderer::fillAmount);
 }
 
 void SpriteRenderer::OnEnable() {

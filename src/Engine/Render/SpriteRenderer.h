@@ -2,7 +2,8 @@
 // A sprite in the world: a flat textured rectangle of `size` world units centred on its object,
 // in the object's XY plane (readable when the object's forward points away from the viewer),
 // drawn with the transparent things after the opaque scene. With faceCamera it turns to face
-// the screen squarely whatever the object's rotation.
+// the screen squarely whatever the object's rotation. A fillAmount below 1 shows only that part
+// of it, swept clockwise from the top as a clock hand goes: a progress ring or disc.
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -27,6 +28,8 @@ public:
     bool faceCamera = false;
     /// Among transparent things at the same depth, higher orders draw later (on top).
     int sortingOrder = 0;
+    /// The part shown, clamped to 0..1 where it is drawn (not a number shows nothing).
+    float fillAmount = 1.0f;
 
     static void DescribeFields(FieldList<SpriteRenderer>& fields);
 

@@ -75,10 +75,29 @@ void RenderDevice::AddSprite(const FrameView& view, const SpriteRenderer& sprite
     const glm::vec2 half = sprite.size * 0.5f;
     const std::uint32_t color = PackColor(sprite.color);
     batch_.SetTexture(textures_.Sprite(sprite.sprite.key));
-    batch_.Quad(At(placement, {-half.x, -half.y}, {0, 0}, color),
-                At(placement, {half.x, -half.y}, {1, 0}, color),
-                At(placement, {half.x, half.y}, {1, 1}, color),
-                At(placement, {-half.x, half.y}, {0, 1}, color));
+    if (sprite.fillAmount >= 1.0f) {
+        batch_.Quad(At(placement, {-half.x, -half.y}, {0, 0}, color),
+                    At(placement, {half.x, -half.y}, {1, 0}, color),
+                    At(placement, {half.x, half.y}, {1, 1}, color),
+                    At(placement, {-half.x, half.y}, {0, 1}, color));
+        return;
+    }
+    // The UI's radial fill, laid out in the sprite's own plane.
+    ui::DrawCommand fill;
+    fill.corners[0] = {-half.x, -half.y};
+    fill.corners[1] = {-half.x, half.y};
+    fill.corners[2] = {half.x, half.y};
+    fill.corners[3] = {half.x, -half.y};
+    fill.filled = true;
+    fill.fillMethod = ui::FillMethod::Radial360;
+    fill.fillOrigin = 2;  // the top
+    fill.fillAmount = sprite.fillAmount;
+    BuildImagePolygon(fill, polygon_);
+    for (std::size_t i = 1; i + 1 < polygon_.size(); ++i) {
+        batch_.Triangle(At(placement, polygon_[0].position, polygon_[0].uv, color),
+                        At(placement, polygon_[i].position, polygon_[i].uv, color),
+                        At(placement, polygon_[i + 1].position, polygon_[i + 1].uv, color));
+    }
 }
 
 void RenderDevice::AddWorldText(const FrameView& view, const TextRenderer& text) {

@@ -165,5 +165,24 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
     EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty()) << "nothing ordered";
 }
 
+// The beach's lounger counter starts with its stock of loungers, nobody in line or serving.
+TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) {
+    GameRun run(save);
+    for (int frame = 0; frame < 90; ++frame) {
+        run.runtime.loop.RunFrame(1.0 / 60.0);
+    }
+    const nlohmann::json counters = run.runtime.state.Take()["counters"];
+    ASSERT_EQ(counters.size(), 1u) << counters.dump();
+    const nlohmann::json& counter = counters[0];
+    EXPECT_EQ(counter["name"], "Lounger Counter");
+    ASSERT_EQ(counter["servingSpot"].size(), 3u);
+    EXPECT_NEAR(counter["servingSpot"][0].get<float>(), -13.5f, 1e-4f);
+    EXPECT_NEAR(counter["servingSpot"][2].get<float>(), -9.9f, 1e-4f);
+    EXPECT_EQ(counter["queue"], nlohmann::json::parse(R"({"visitors": 0, "firstWish": null})"));
+    EXPECT_EQ(counter["stock"], 5) << "ZoneSettings.maxCountInLoungersZone";
+    EXPECT_EQ(counter["cash"], 0);
+    EXPECT_EQ(counter["attended"], false);
+}
+
 }  // namespace
 }  // namespace Client

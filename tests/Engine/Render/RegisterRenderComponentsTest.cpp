@@ -27,7 +27,7 @@ protected:
               "castShadows": false } } ] },
           { "name": "Icon", "components": [ { "type": "SpriteRenderer", "fields": {
               "sprite": "sprites/Dot", "color": [0, 1, 0, 1], "size": [2, 3],
-              "faceCamera": true, "sortingOrder": 4 } } ] },
+              "faceCamera": true, "sortingOrder": 4, "fillAmount": 0.25 } } ] },
           { "name": "Label", "components": [ { "type": "TextRenderer", "fields": {
               "text": "No Sunbeds!", "fontSize": 0.8, "color": [1, 1, 1, 1],
               "alignX": 0, "alignY": 2, "faceCamera": true, "sortingOrder": 1 } } ] }
@@ -78,6 +78,7 @@ TEST_F(RegisterRenderComponentsTest, SceneFilesAuthorEveryFieldOfTheRenderingCom
     EXPECT_EQ(icon.size, glm::vec2(2, 3));
     EXPECT_TRUE(icon.faceCamera);
     EXPECT_EQ(icon.sortingOrder, 4);
+    EXPECT_EQ(icon.fillAmount, 0.25f);
 
     const TextRenderer& label = Find<TextRenderer>("Label");
     EXPECT_EQ(label.text, "No Sunbeds!");

@@ -1,0 +1,54 @@
+#include "Client/Features/IssueZoneModule/Systems/InitIssueZoneSystem.h"
+
+#include "Client/Features/DestroyModule/SpawnContent.h"
+#include "Engine/Scene/GameObject.h"
+
+#include <stdexcept>
+
+namespace Client {
+
+void InitIssueZoneSystem::Setup(engine::ecs::Systems& systems,
+                                Gannet::IGNContainer& /*container*/) {
+    if (!_poolsService || !_settings || !_products) {
+        throw std::logic_error(
+            "InitIssueZoneSystem: no pool service, GameSettingsService or ProductsService is "
+            "bound");
+    }
+    _world = systems.GetWorld();
+    _rules = IssueZoneRules(*_world);
+    _newCounters = &_world->Filter<IssueZone>().Inc<Client::Init>().End(512);
+    _zones = &_world->GetPool<IssueZone>();
+    _actions = &_world->GetPool<PickupAction>();
+    _marks = &_world->GetPool<StackUpdate>();
+}
+
+void InitIssueZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
+    if (!_poolsService->IsInitialized()) {
+        return;
+    }
+    for (const int counter : *_newCounters) {
+        const IssueZone& zone = _zones->Get(counter);
+        if (zone.canTakeFromStack) {
+            FillStock(zone);
+        }
+    }
+}
+
+void InitIssueZoneSystem::FillStock(const IssueZone& zone) {
+    const int stock = _rules.Require(zone.productStack);
+    const engine::Transform& place = zone.productStack->transform();
+    const Gannet::GNPrefab& prefab = _products->GetPrefabByTag(zone.prefabTag);
+    for (int i = 0; i < _settings->ZoneSettings().MaxCountInLoungersZone(); ++i) {
+        const int product =
+            SpawnContent(*_poolsService, *_world, prefab, place.position(), place.rotation());
+        if (product < 0) {
+            throw std::logic_error("");
+        }
+        _actions->Add(product).PickupTargetPackedEntity = _world->PackEntity(stock);
+        if (!_marks->Has(stock)) {
+            _marks->Add(stock);
+        }
+    }
+}
+
+}  // namespace Client

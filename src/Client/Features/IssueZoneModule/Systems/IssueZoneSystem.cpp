@@ -1,0 +1,117 @@
+#include "Client/Features/IssueZoneModule/Systems/IssueZoneSystem.h"
+
+#include "Engine/Ecs/World.h"
+
+#include <stdexcept>
+
+namespace Client {
+
+void IssueZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
+    if (!_products || !_items) {
+        throw std::logic_error("IssueZoneSystem: no ProductsService or ItemService is bound");
+    }
+    _world = systems.GetWorld();
+    _rules = IssueZoneRules(*_world);
+    _stackRules = StackRules(*_world);
+    _counters = &_world->Filter<IssueZone>().End(512);
+    _zones = &_world->GetPool<IssueZone>();
+    _canInteract = &_world->GetPool<CanInteract>();
+    _moveTargets = &_world->GetPool<MoveTarget>();
+    _waits = &_world->GetPool<Wait>();
+    _wishes = &_world->GetPool<IssueProductsCount>();
+    _queueMarks = &_world->GetPool<UpdateQueue>();
+    _pauses = &_world->GetPool<PickupIgnoreTimer>();
+    _animations = &_world->GetPool<PickupAnimation>();
+    _spawners = &_world->GetPool<ObjectsSpawner>();
+    _transforms = &_world->GetPool<Gannet::TransformRef>();
+}
+
+void IssueZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
+    for (const int counter : *_counters) {
+        IssueZone& zone = _zones->Get(counter);
+        const CounterPlaces places = _rules.Places(zone);
+        if (places.line->Queue.empty()) {
+            continue;
+        }
+        int visitor = 0;
+        if (!places.line->Queue.front().Unpack(_world, visitor)) {
+            throw std::logic_error("");
+        }
+        // The timer keeps its value while the visitor walks up or the spot is left.
+        if (_moveTargets->Has(visitor) || !_canInteract->Has(places.servingSpot)) {
+            continue;
+        }
+        // Tested before the addition: the service comes in the frame after the delay is reached.
+        if (zone.timer < places.giving->delay) {
+            zone.timer += time().deltaTime();
+            continue;
+        }
+        zone.timer = 0.0f;
+        Serve(zone, places, visitor);
+    }
+}
+
+void IssueZoneSystem::Serve(const IssueZone& zone, const CounterPlaces& places, int visitor) {
+    // Full hands skip the hand-over; a failed one waits a whole delay for the next attempt.
+    if (zone.canTakeFromStack && _rules.CanGiveProduct(places.line->Queue.front()) &&
+        !HandOver(zone, visitor)) {
+        return;
+    }
+    if (_wishes->Has(visitor)) {
+        if (--_wishes->Get(visitor).count > 0) {
+            return;  // first in line still, for the next product
+        }
+        _wishes->Del(visitor);
+    }
+    OrderPayment(zone, visitor);
+    std::vector<engine::ecs::PackedEntity>& queue = places.line->Queue;
+    queue.erase(queue.begin());
+    _waits->Del(visitor);
+    if (!_queueMarks->Has(places.queue)) {
+        _queueMarks->Add(places.queue);
+    }
+}
+
+bool IssueZoneSystem::HandOver(const IssueZone& zone, int visitor) {
+    const int stockOwner = _rules.Require(zone.productStack);
+    if (_pauses->Has(stockOwner)) {
+        return false;
+    }
+    Stack& stock = _rules.RequireStack(zone.productStack);
+    const int column = _rules.StockColumn(stock);
+    if (column < 0) {
+        return false;
+    }
+    std::vector<StackContent>& entries = stock.StacksContent[column];
+    int item = 0;
+    entries.back().StackObject.Unpack(_world, item);
+    PickupAction request;
+    request.PickupTargetPackedEntity = _world->PackEntity(visitor);
+    _stackRules.Retarget(item, request);
+    entries.pop_back();
+    if (_animations->Has(item)) {
+        const PickupAnimation& animation = _animations->Get(item);
+        if (animation.objectAnimator) {
+            animation.objectAnimator->SetBool(animation.pickAnimatorParameter, true);
+            animation.objectAnimator->SetBool(animation.dropAnimatorParameter, false);
+        }
+    }
+    return true;
+}
+
+void IssueZoneSystem::OrderPayment(const IssueZone& zone, int visitor) {
+    const int cashStack = _rules.Require(zone.cashStack);
+    const Cost& cost = _products->GetCost(zone.prefabTag);
+    const Gannet::GNPrefab& bundle = _items->GetPrefab(cost.CostTag());
+    const engine::Transform& from = RequireTransform(*_transforms, visitor);
+    ObjectsSpawner& order = _spawners->Add(_world->NewEntity());
+    order.objectPrefab = bundle;
+    order.count = cost.Count();
+    order.targetPosition = from.position();
+    order.targetRotation = from.rotation();
+    order.pickupTargetEntity = _world->PackEntity(cashStack);
+    order.delayBetweenSpawn = kDelayBetweenBundles;
+    order.currentDelayTimer = 0.0f;
+}
+
+}  // namespace Client
