@@ -17,7 +17,7 @@
 #include "Client/Features/IssueZoneModule/Components/GivingZone.h"
 #include "Client/Features/IssueZoneModule/Components/IssueZone.h"
 #include "Client/Features/IssueZoneModule/Components/IssueZoneTimer.h"
-#include "Client/Features/MoneyIndicationModule/Authoring/MoneyIndicationAuthoring.h"
+#include "Client/Features/MoneyIndicationModule/Components/MoneyIndication.h"
 #include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
@@ -63,7 +63,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<IssueZone>>("_IssueZone");
     registry.Register<GNComponent<IssueZoneTimer>>("_IssueZoneTimer");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
-    registry.Register<MoneyIndicationAuthoring>("_MoneyIndication");
+    registry.Register<GNComponent<MoneyIndication>>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");
     registry.Register<GNComponent<ObjectsEnabling>>("_ObjectsEnabling");
     registry.Register<GNComponent<ObjectsSwitcher>>("_ObjectsSwitcher");

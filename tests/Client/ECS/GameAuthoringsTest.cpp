@@ -257,6 +257,8 @@ TEST_F(GameAuthoringsTest, AuthoredValuesTheSystemsCannotUseAreLoadErrors) {
          R"(component "_StackAnimateHand", field "animatorReference": must be set)"},
         {R"({"type": "_MaxIndicator"})",
          R"(component "_MaxIndicator", field "graphic": must be set)"},
+        {R"({"type": "_MoneyIndication", "fields": {"indicationObject": {"ref": "hand"}}})",
+         R"(component "_MoneyIndication", field "indicationText": must be set)"},
         {R"({"type": "_Stack", "fields": {"pickupTime": 0.3}})",
          R"(component "_Stack", field "stackTargetTransforms": needs at least one anchor)"},
         {R"({"type": "_Stack", "fields": {"stackTargetTransforms": [{"ref": "hand"}, null]}})",

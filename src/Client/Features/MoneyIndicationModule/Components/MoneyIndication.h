@@ -3,6 +3,7 @@
 // any entity, links the label's object and text; MoneyIndicationEnabled marks it while shown.
 
 #include "Engine/Render/TextRenderer.h"
+#include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tween/Tweens.h"
 #include "Gannet/Pools/IGNPoolRemove.h"
@@ -11,7 +12,7 @@ namespace Client {
 
 struct MoneyIndication {
     /// The label's object: it rises from its local origin and shrinks away. Never null on an
-    /// entity (the authoring refuses a label without it).
+    /// entity (a label without it is an authoring error).
     engine::GameObject* indicationObject = nullptr;
     /// The amount's text. Never null on an entity.
     engine::TextRenderer* indicationText = nullptr;
@@ -29,6 +30,10 @@ struct MoneyIndication {
         fields.Field("indicationObject", &MoneyIndication::indicationObject)
             .Field("indicationText", &MoneyIndication::indicationText)
             .Field("indicationVisibilityTime", &MoneyIndication::indicationVisibilityTime);
+    }
+    static void Validate(const MoneyIndication& indication) {
+        engine::RequireSet("indicationObject", indication.indicationObject);
+        engine::RequireSet("indicationText", indication.indicationText);
     }
 };
 

@@ -47,7 +47,7 @@ void EnableMoneyIndicationSystem::Tick(engine::ecs::Systems& /*systems*/) {
         indication.indicationText->text.assign(text);
         engine::GameObject& label = *indication.indicationObject;
         label.SetActive(true);
-        engine::Tweens& tweens = label.graph().runtime().tweens;
+        engine::Tweens& tweens = engine::Runtime::Of(label.graph()).tweens;
         indication.moveTweener =
             tweens.LocalMoveY(label.transform(), kLabelRiseHeight, kLabelRiseSeconds);
         indication.scaleTweener =
