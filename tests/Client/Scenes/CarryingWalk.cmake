@@ -6,24 +6,18 @@
 # three trash carried onto the recycler's input pad and, once the machine has made its cash, a
 # walk round it onto the output pad; the wallet holds the three bundles of 5, the machine waits
 # with nothing left to take, and the trash is back in its pool.
-# Arguments: -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
 file(REMOVE_RECURSE ${DIR})
 
-# Runs the game headless for `frames` frames with the input script `script` and the developer
-# commands after it; the state document ends up in `out`.
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
+
+# Runs the game from a fresh save for `frames` frames with the input script `script` and the
+# developer commands after it; the state document ends up in `out`.
 function(play out frames script)
-  set(state ${DIR}/state-${frames}-${script}.json)
-  set(commands)
+  set(options --input ${SCRIPTS}/${script}.json --reset-save)
   foreach(command IN LISTS ARGN)
-    list(APPEND commands --exec ${command})
+    list(APPEND options --exec ${command})
   endforeach()
-  execute_process(COMMAND ${BEACH} --headless --frames ${frames} --input ${SCRIPTS}/${script}.json
-                          --state-out ${state} --save ${DIR}/save.db --reset-save ${commands}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the ${script} run failed (${result}): ${output}${errors}")
-  endif()
-  file(READ ${state} document)
+  play_game(document ${frames} ${options})
   set(${out} "${document}" PARENT_SCOPE)
 endfunction()
 
@@ -50,11 +44,6 @@ function(stack_of document owner held_out flying_out)
   message(FATAL_ERROR "no stack of ${owner} in the state: ${document}")
 endfunction()
 
-function(expect what actual expected document)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}: expected ${expected}, got '${actual}': ${document}")
-  endif()
-endfunction()
 
 play(cash 240 WalkToCashPile)
 string(JSON wallet GET "${cash}" wallet Items/Cash count)

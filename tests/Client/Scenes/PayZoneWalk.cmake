@@ -2,28 +2,9 @@
 # cash, walks the player back onto the bar's pay zone and stands there: the state must show the
 # bar's price of 30 paid, the bar bought, the wallet at 70 and the zone hidden. The second run, on
 # the same save and without input, must show the bar standing and its zone still hidden.
-# Arguments: -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
 file(REMOVE_RECURSE ${DIR})
 
-# Runs the game headless for `frames` frames with the options after them; the state document
-# ends up in `out`.
-function(play out frames)
-  set(state ${DIR}/state-${frames}.json)
-  execute_process(COMMAND ${BEACH} --headless --frames ${frames} --state-out ${state}
-                          --save ${DIR}/save.db ${ARGN}
-                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "the run of ${frames} frames failed (${result}): ${output}${errors}")
-  endif()
-  file(READ ${state} document)
-  set(${out} "${document}" PARENT_SCOPE)
-endfunction()
-
-function(expect what actual expected document)
-  if(NOT "${actual}" STREQUAL "${expected}")
-    message(FATAL_ERROR "${what}: expected ${expected}, got '${actual}': ${document}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
 
 # The report's pay zone for the bar: whether it is shown, and what is due.
 function(bar_zone document active_out due_out)
@@ -42,7 +23,7 @@ function(bar_zone document active_out due_out)
   message(FATAL_ERROR "no pay zone of the bar in the state: ${document}")
 endfunction()
 
-play(bought 240 --reset-save --input ${SCRIPTS}/WalkToBarZone.json --exec "AddItem Items/Cash 100")
+play_game(bought 240 --reset-save --input ${SCRIPTS}/WalkToBarZone.json --exec "AddItem Items/Cash 100")
 string(JSON unlocked GET "${bought}" buildings Buildings/Bar unlocked)
 string(JSON paid GET "${bought}" buildings Buildings/Bar paid 0)
 string(JSON wallet GET "${bought}" wallet Items/Cash count)
@@ -51,7 +32,7 @@ expect("cash left in the wallet" "${wallet}" 70 "${bought}")
 bar_zone("${bought}" active due)
 expect("the bar's zone once paid" "${active} ${due}" "OFF 0" "${bought}")
 
-play(later 30)
+play_game(later 30)
 string(JSON standing LENGTH "${later}" standing)
 string(JSON name GET "${later}" standing 0 name)
 string(JSON tag GET "${later}" standing 0 tag)

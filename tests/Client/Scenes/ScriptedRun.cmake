@@ -1,0 +1,22 @@
+# What the scripted runs of the game share, included by each of them. They are given
+# -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
+
+# Runs the game headless for `frames` frames on the save in DIR with the options after them; the
+# state document it writes at the end ends up in `out`.
+function(play_game out frames)
+  set(state ${DIR}/state.json)
+  execute_process(COMMAND ${BEACH} --headless --frames ${frames} --state-out ${state}
+                          --save ${DIR}/save.db ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the run of ${frames} frames (${ARGN}) failed (${result}): ${output}${errors}")
+  endif()
+  file(READ ${state} document)
+  set(${out} "${document}" PARENT_SCOPE)
+endfunction()
+
+function(expect what actual expected document)
+  if(NOT "${actual}" STREQUAL "${expected}")
+    message(FATAL_ERROR "${what}: expected ${expected}, got '${actual}': ${document}")
+  endif()
+endfunction()
