@@ -82,9 +82,9 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       pools_(RequirePools(container)),
       poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
-      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End(512)),
-      moneyLabels_(world_.Filter<MoneyIndication>().Inc<Gannet::GameObjectRef>().End(512)),
-      stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End(512)),
+      players_(world_.Filter<Player>().Inc<Gannet::TransformRef>().End()),
+      moneyLabels_(world_.Filter<MoneyIndication>().Inc<Gannet::GameObjectRef>().End()),
+      stacks_(world_.Filter<Stack>().Inc<Gannet::GameObjectRef>().End()),
       freeItems_(world_.Filter<Pickup>()
                      .Inc<Spawned>()
                      .Inc<Gannet::GameObjectRef>()
@@ -93,9 +93,9 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
                      .Exc<WasPickup>()
                      .Exc<NotPickable>()
                      .Exc<Client::Destroy>()
-                     .End(512)),
-      flights_(world_.Filter<StackMove>().End(512)),
-      spawners_(world_.Filter<ObjectsSpawner>().End(64)) {
+                     .End()),
+      flights_(world_.Filter<StackMove>().End()),
+      spawners_(world_.Filter<ObjectsSpawner>().End()) {
     runtime_.console.Register("AddItem", "TAG COUNT",
                               [this](std::span<const std::string> args) { return AddItem(args); });
     runtime_.console.Register(

@@ -39,7 +39,7 @@ nlohmann::json ItemsHeld(const engine::GameObject* owner, engine::ecs::World& wo
 }  // namespace
 
 void DeveloperCommands::RegisterCounters() {
-    counters_ = &world_.Filter<IssueZone>().Inc<Gannet::GameObjectRef>().End(16);
+    counters_ = &world_.Filter<IssueZone>().Inc<Gannet::GameObjectRef>().End();
     runtime_.state.Set("counters", [this] { return Counters(); });
 }
 

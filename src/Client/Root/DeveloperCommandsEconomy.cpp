@@ -18,8 +18,8 @@
 namespace Client {
 
 void DeveloperCommands::RegisterEconomy() {
-    payZones_ = &world_.Filter<PayZone>().Inc<Gannet::GameObjectRef>().End(64);
-    buildingObjects_ = &world_.Filter<Building>().Inc<Gannet::GameObjectRef>().End(64);
+    payZones_ = &world_.Filter<PayZone>().Inc<Gannet::GameObjectRef>().End();
+    buildingObjects_ = &world_.Filter<Building>().Inc<Gannet::GameObjectRef>().End();
     runtime_.console.Register("Unlock", "TAG",
                               [this](std::span<const std::string> args) { return Unlock(args); });
     runtime_.console.Register("Pay", "TAG COUNT",

@@ -16,7 +16,7 @@
 namespace Client {
 
 void DeveloperCommands::RegisterGenerators() {
-    generators_ = &world_.Filter<GeneratorZone>().Inc<Gannet::GameObjectRef>().End(64);
+    generators_ = &world_.Filter<GeneratorZone>().Inc<Gannet::GameObjectRef>().End();
     runtime_.state.Set("generators", [this] { return Generators(); });
 }
 

@@ -61,7 +61,7 @@ public:
     // The pool with this id (the component type index), or nullptr if this world has none.
     IPool* GetPoolById(int poolId) const;
 
-    // Starts a filter mask including T: world.Filter<A>().Inc<B>().Exc<C>().End(512).
+    // Starts a filter mask including T: world.Filter<A>().Inc<B>().Exc<C>().End().
     template <Component T>
     Mask Filter() {
         Mask mask(*this);

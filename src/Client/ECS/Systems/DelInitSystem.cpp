@@ -6,7 +6,7 @@ namespace Client {
 
 void DelInitSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _filter = &world.Filter<Client::Init>().End(512);
+    _filter = &world.Filter<Client::Init>().End();
     _inits = &world.GetPool<Client::Init>();
 }
 

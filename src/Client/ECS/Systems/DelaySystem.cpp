@@ -7,7 +7,7 @@ namespace Client {
 
 void DelaySystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _filter = &world.Filter<Delay>().End(512);
+    _filter = &world.Filter<Delay>().End();
     _delays = &world.GetPool<Delay>();
 }
 

@@ -18,7 +18,7 @@ void FootprintsSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer
         throw std::logic_error("FootprintsSystem: no pool service is bound");
     }
     _world = systems.GetWorld();
-    _filter = &_world->Filter<Footprints>().End(512);
+    _filter = &_world->Filter<Footprints>().End();
     _footprints = &_world->GetPool<Footprints>();
     _transforms = &_world->GetPool<Gannet::TransformRef>();
     _colliders = &_world->GetPool<ColliderRef>();

@@ -13,7 +13,7 @@ namespace Client {
 void LookAtDirectionSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _filter = &world.Filter<LookAtDirection>().Inc<Gannet::TransformRef>().End(512);
+    _filter = &world.Filter<LookAtDirection>().Inc<Gannet::TransformRef>().End();
     _lookAtDirections = &world.GetPool<LookAtDirection>();
     _transforms = &world.GetPool<Gannet::TransformRef>();
 }

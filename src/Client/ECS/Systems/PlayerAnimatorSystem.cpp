@@ -14,7 +14,7 @@ namespace Client {
 void PlayerAnimatorSystem::Setup(engine::ecs::Systems& systems,
                                  Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _filter = &world.Filter<Player>().Inc<CharacterControllerRef>().End(512);
+    _filter = &world.Filter<Player>().Inc<CharacterControllerRef>().End();
     _velocities = &world.GetPool<Velocity>();
     _animators = &world.GetPool<AnimatorRef>();
     _settings = &world.GetPool<AnimatorSettings>();

@@ -22,8 +22,8 @@ void PlayerMovementSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNConta
         throw std::logic_error("PlayerMovementSystem: no player parameters service is bound");
     }
     engine::ecs::World& world = *systems.GetWorld();
-    _players = &world.Filter<Controllable>().Inc<Movable>().Inc<CharacterControllerRef>().End(512);
-    _cameras = &world.Filter<CameraRef>().Inc<CameraSettings>().End(512);
+    _players = &world.Filter<Controllable>().Inc<Movable>().Inc<CharacterControllerRef>().End();
+    _cameras = &world.Filter<CameraRef>().Inc<CameraSettings>().End();
     _controllables = &world.GetPool<Controllable>();
     _movables = &world.GetPool<Movable>();
     _controllers = &world.GetPool<CharacterControllerRef>();

@@ -11,7 +11,7 @@ namespace Client {
 void VelocityCalculateSystem::Setup(engine::ecs::Systems& systems,
                                     Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _filter = &world.Filter<Velocity>().Inc<Gannet::TransformRef>().End(512);
+    _filter = &world.Filter<Velocity>().Inc<Gannet::TransformRef>().End();
     _velocities = &world.GetPool<Velocity>();
     _transforms = &world.GetPool<Gannet::TransformRef>();
 }

@@ -31,7 +31,7 @@ void GNPhysics3DCleanSystem::Run(engine::ecs::Systems& /*systems*/) {
 
 template <class Event>
 void GNPhysics3DCleanSystem::Bind(engine::ecs::World& world, Events<Event>& events) {
-    events.filter = &world.Filter<Event>().End(512);
+    events.filter = &world.Filter<Event>().End();
     events.pool = &world.GetPool<Event>();
 }
 

@@ -11,8 +11,8 @@ namespace Client {
 
 void CameraSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _cameras = &world.Filter<CameraRef>().Inc<CameraSettings>().End(512);
-    _targets = &world.Filter<CameraTarget>().End(512);
+    _cameras = &world.Filter<CameraRef>().Inc<CameraSettings>().End();
+    _targets = &world.Filter<CameraTarget>().End();
     _settings = &world.GetPool<CameraSettings>();
     _transforms = &world.GetPool<Gannet::TransformRef>();
 }

@@ -15,7 +15,7 @@ void DestroySystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /
         throw std::logic_error("DestroySystem: no pool service is bound");
     }
     _world = systems.GetWorld();
-    _filter = &_world->Filter<Client::Destroy>().Inc<Spawned>().End(512);
+    _filter = &_world->Filter<Client::Destroy>().Inc<Spawned>().End();
     _destroys = &_world->GetPool<Client::Destroy>();
     _spawned = &_world->GetPool<Spawned>();
     _gameObjects = &_world->GetPool<Gannet::GameObjectRef>();

@@ -8,7 +8,7 @@ namespace Client {
 void DropCooldownTimerSystem::Setup(engine::ecs::Systems& systems,
                                     Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _timers = &world.Filter<DropCooldownTimer>().End(512);
+    _timers = &world.Filter<DropCooldownTimer>().End();
     _timerPool = &world.GetPool<DropCooldownTimer>();
 }
 

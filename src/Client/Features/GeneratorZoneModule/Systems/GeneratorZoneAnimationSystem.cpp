@@ -11,7 +11,7 @@ namespace Client {
 void GeneratorZoneAnimationSystem::Setup(engine::ecs::Systems& systems,
                                          Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _machines = &world.Filter<GeneratorZone>().Inc<AnimatorRef>().End(64);
+    _machines = &world.Filter<GeneratorZone>().Inc<AnimatorRef>().End();
     _animators = &world.GetPool<AnimatorRef>();
     _pickups = &world.GetPool<GeneratorPickup>();
     _drops = &world.GetPool<GeneratorDrop>();

@@ -8,7 +8,7 @@ namespace Client {
 void GeneratorZoneCooldownTimerSystem::Setup(engine::ecs::Systems& systems,
                                              Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _timers = &world.Filter<GeneratorCooldownTimer>().End(64);
+    _timers = &world.Filter<GeneratorCooldownTimer>().End();
     _timerPool = &world.GetPool<GeneratorCooldownTimer>();
 }
 

@@ -7,7 +7,7 @@ namespace Client {
 void GeneratorZoneCraftTimerSystem::Setup(engine::ecs::Systems& systems,
                                           Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _crafting = &world.Filter<GeneratorCraftTimer>().End(64);
+    _crafting = &world.Filter<GeneratorCraftTimer>().End();
     _timers = &world.GetPool<GeneratorCraftTimer>();
     _drops = &world.GetPool<GeneratorDrop>();
 }

@@ -31,7 +31,7 @@ void GeneratorZoneDropSystem::Setup(engine::ecs::Systems& systems,
     }
     _world = systems.GetWorld();
     _generators = GeneratorRules(*_world);
-    _dropping = &_world->Filter<GeneratorZone>().Inc<GeneratorDrop>().End(64);
+    _dropping = &_world->Filter<GeneratorZone>().Inc<GeneratorDrop>().End();
     _zones = &_world->GetPool<GeneratorZone>();
     _drops = &_world->GetPool<GeneratorDrop>();
     _cooldowns = &_world->GetPool<GeneratorCooldownTimer>();

@@ -11,7 +11,7 @@ void GeneratorZonePickupSystem::Setup(engine::ecs::Systems& systems,
                                       Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
     _generators = GeneratorRules(*_world);
-    _calling = &_world->Filter<GeneratorZone>().Inc<GeneratorPickup>().End(64);
+    _calling = &_world->Filter<GeneratorZone>().Inc<GeneratorPickup>().End();
     _zones = &_world->GetPool<GeneratorZone>();
     _stacks = &_world->GetPool<Stack>();
     _destroys = &_world->GetPool<Client::Destroy>();

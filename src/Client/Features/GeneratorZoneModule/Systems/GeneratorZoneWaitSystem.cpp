@@ -23,7 +23,7 @@ void GeneratorZoneWaitSystem::Setup(engine::ecs::Systems& systems,
                  .Exc<GeneratorCraftTimer>()
                  .Exc<PickupIgnoreTimer>()
                  .Exc<GeneratorCooldownTimer>()
-                 .End(64);
+                 .End();
     _zones = &_world->GetPool<GeneratorZone>();
     _stackPool = &_world->GetPool<Stack>();
     _ignoreTimers = &_world->GetPool<PickupIgnoreTimer>();

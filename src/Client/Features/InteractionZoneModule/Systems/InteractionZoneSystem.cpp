@@ -8,8 +8,8 @@ namespace Client {
 void InteractionZoneSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _zones = &_world->Filter<InteractionZone>().End(512);
-    _timers = &_world->Filter<InteractionZoneTimer>().End(512);
+    _zones = &_world->Filter<InteractionZone>().End();
+    _timers = &_world->Filter<InteractionZoneTimer>().End();
     _interactionZones = &_world->GetPool<InteractionZone>();
     _timerPool = &_world->GetPool<InteractionZoneTimer>();
     _enters = &_world->GetPool<Gannet::GNTrigger3D_Enter>();

@@ -9,7 +9,7 @@ namespace Client {
 void InteractionZoneTimerSystem::Setup(engine::ecs::Systems& systems,
                                        Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _timers = &_world->Filter<InteractionZoneTimer>().End(512);
+    _timers = &_world->Filter<InteractionZoneTimer>().End();
     _timerPool = &_world->GetPool<InteractionZoneTimer>();
     _canInteract = &_world->GetPool<CanInteract>();
 }

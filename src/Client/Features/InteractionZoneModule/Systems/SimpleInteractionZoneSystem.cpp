@@ -9,7 +9,7 @@ namespace Client {
 void SimpleInteractionZoneSystem::Setup(engine::ecs::Systems& systems,
                                         Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _zones = &_world->Filter<SimpleInteractionZone>().End(512);
+    _zones = &_world->Filter<SimpleInteractionZone>().End();
     _enters = &_world->GetPool<Gannet::GNTrigger3D_Enter>();
     _exits = &_world->GetPool<Gannet::GNTrigger3D_Exit>();
     _canInteract = &_world->GetPool<CanInteract>();

@@ -16,7 +16,7 @@ void InitIssueZoneSystem::Setup(engine::ecs::Systems& systems,
     }
     _world = systems.GetWorld();
     _rules = IssueZoneRules(*_world);
-    _newCounters = &_world->Filter<IssueZone>().Inc<Client::Init>().End(512);
+    _newCounters = &_world->Filter<IssueZone>().Inc<Client::Init>().End();
     _zones = &_world->GetPool<IssueZone>();
     _actions = &_world->GetPool<PickupAction>();
     _marks = &_world->GetPool<StackUpdate>();

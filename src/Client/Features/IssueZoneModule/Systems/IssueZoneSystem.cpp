@@ -13,7 +13,7 @@ void IssueZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer&
     _world = systems.GetWorld();
     _rules = IssueZoneRules(*_world);
     _stackRules = StackRules(*_world);
-    _counters = &_world->Filter<IssueZone>().End(512);
+    _counters = &_world->Filter<IssueZone>().End();
     _zones = &_world->GetPool<IssueZone>();
     _canInteract = &_world->GetPool<CanInteract>();
     _moveTargets = &_world->GetPool<MoveTarget>();

@@ -10,7 +10,7 @@ void IssueZoneTimerSystem::Setup(engine::ecs::Systems& systems,
     _world = systems.GetWorld();
     _rules = IssueZoneRules(*_world);
     _displays =
-        &_world->Filter<IssueZoneTimer>().Inc<IssueZone>().Inc<Gannet::TransformRef>().End(512);
+        &_world->Filter<IssueZoneTimer>().Inc<IssueZone>().Inc<Gannet::TransformRef>().End();
     _zones = &_world->GetPool<IssueZone>();
     _timers = &_world->GetPool<IssueZoneTimer>();
     _canInteract = &_world->GetPool<CanInteract>();

@@ -8,7 +8,7 @@ namespace Client {
 
 void QueueUpdateSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _queues = &_world->Filter<GettingZone>().Inc<UpdateQueue>().End(512);
+    _queues = &_world->Filter<GettingZone>().Inc<UpdateQueue>().End();
     _gettingZones = &_world->GetPool<GettingZone>();
     _marks = &_world->GetPool<UpdateQueue>();
     _moveTargets = &_world->GetPool<MoveTarget>();

@@ -8,7 +8,7 @@ namespace Client {
 void DisableMoneyIndicationSystem::Setup(engine::ecs::Systems& systems,
                                          Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _indications = &world.Filter<MoneyIndication>().Inc<MoneyIndicationEnabled>().End(16);
+    _indications = &world.Filter<MoneyIndication>().Inc<MoneyIndicationEnabled>().End();
     _indicationPool = &world.GetPool<MoneyIndication>();
     _enabled = &world.GetPool<MoneyIndicationEnabled>();
 }

@@ -23,8 +23,8 @@ constexpr float kLabelShrinkSeconds = 0.3f;
 void EnableMoneyIndicationSystem::Setup(engine::ecs::Systems& systems,
                                         Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _indications = &world.Filter<MoneyIndication>().End(16);
-    _requests = &world.Filter<StackAddItem>().End(512);
+    _indications = &world.Filter<MoneyIndication>().End();
+    _requests = &world.Filter<StackAddItem>().End();
     _indicationPool = &world.GetPool<MoneyIndication>();
     _enabled = &world.GetPool<MoneyIndicationEnabled>();
     _addItems = &world.GetPool<StackAddItem>();

@@ -8,8 +8,8 @@ namespace Client {
 void MoneyIndicationRotationSystem::Setup(engine::ecs::Systems& systems,
                                           Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _indications = &world.Filter<MoneyIndication>().Inc<MoneyIndicationEnabled>().End(16);
-    _cameras = &world.Filter<CameraRef>().Inc<Gannet::TransformRef>().End(4);
+    _indications = &world.Filter<MoneyIndication>().Inc<MoneyIndicationEnabled>().End();
+    _cameras = &world.Filter<CameraRef>().Inc<Gannet::TransformRef>().End();
     _indicationPool = &world.GetPool<MoneyIndication>();
     _transforms = &world.GetPool<Gannet::TransformRef>();
 }

@@ -13,7 +13,7 @@ void ObjectSpawnerSystem::Setup(engine::ecs::Systems& systems,
         throw std::logic_error("ObjectSpawnerSystem: no pool service is bound");
     }
     _world = systems.GetWorld();
-    _spawners = &_world->Filter<ObjectsSpawner>().End(64);
+    _spawners = &_world->Filter<ObjectsSpawner>().End();
     _spawnerPool = &_world->GetPool<ObjectsSpawner>();
     _actions = &_world->GetPool<PickupAction>();
     _marks = &_world->GetPool<StackUpdate>();

@@ -20,7 +20,7 @@ void SetAllActive(const std::vector<engine::GameObject*>& objects, bool active) 
 void ObjectsSwitcherSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _switchers = &world.Filter<ObjectsSwitcher>().End(64);
+    _switchers = &world.Filter<ObjectsSwitcher>().End();
     _switcherPool = &world.GetPool<ObjectsSwitcher>();
     _canInteract = &world.GetPool<CanInteract>();
 }

@@ -16,7 +16,7 @@ void InitBuildingsSystem::Setup(engine::ecs::Systems& systems,
         throw std::logic_error("InitBuildingsSystem: no BuildingsService is bound");
     }
     _world = systems.GetWorld();
-    _buildings = &_world->Filter<Building>().Inc<Client::Init>().End(64);
+    _buildings = &_world->Filter<Building>().Inc<Client::Init>().End();
     _buildingPool = &_world->GetPool<Building>();
     _enablings = &_world->GetPool<ObjectsEnabling>();
     _paid = &_world->GetPool<PayZonePaid>();

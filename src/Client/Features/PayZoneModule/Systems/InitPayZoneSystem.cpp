@@ -15,7 +15,7 @@ void InitPayZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContaine
     }
     _purchases = ZonePurchases(*_buildingsService, *_workersService);
     engine::ecs::World& world = *systems.GetWorld();
-    _zones = &world.Filter<PayZone>().Inc<Client::Init>().End(64);
+    _zones = &world.Filter<PayZone>().Inc<Client::Init>().End();
     _payZones = &world.GetPool<PayZone>();
     _paid = &world.GetPool<PayZonePaid>();
     _gameObjects = &world.GetPool<Gannet::GameObjectRef>();

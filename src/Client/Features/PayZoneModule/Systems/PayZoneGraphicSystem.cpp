@@ -20,8 +20,8 @@ bool ScaleIs(const engine::Transform& transform, float uniform) {
 void PayZoneGraphicSystem::Setup(engine::ecs::Systems& systems,
                                  Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _zones = &_world->Filter<PayZone>().Inc<PayZoneGraphic>().End(64);
-    _timers = &_world->Filter<InteractionZoneTimer>().End(64);
+    _zones = &_world->Filter<PayZone>().Inc<PayZoneGraphic>().End();
+    _timers = &_world->Filter<InteractionZoneTimer>().End();
     _graphics = &_world->GetPool<PayZoneGraphic>();
     _timerPool = &_world->GetPool<InteractionZoneTimer>();
     _canInteract = &_world->GetPool<CanInteract>();

@@ -38,7 +38,7 @@ void PayZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /
     }
     _purchases = ZonePurchases(*_buildingsService, *_workersService);
     _world = systems.GetWorld();
-    _zones = &_world->Filter<PayZone>().Exc<DropCooldownTimer>().End(64);
+    _zones = &_world->Filter<PayZone>().Exc<DropCooldownTimer>().End();
     _payZones = &_world->GetPool<PayZone>();
     _graphics = &_world->GetPool<PayZoneGraphic>();
     _canInteract = &_world->GetPool<CanInteract>();

@@ -34,8 +34,8 @@ void UnlockBuildingsSystem::Setup(engine::ecs::Systems& systems,
         throw std::logic_error("UnlockBuildingsSystem: no BuildingsService is bound");
     }
     engine::ecs::World& world = *systems.GetWorld();
-    _buildings = &world.Filter<Building>().End(64);
-    _zones = &world.Filter<PayZone>().End(64);
+    _buildings = &world.Filter<Building>().End();
+    _zones = &world.Filter<PayZone>().End();
     _buildingPool = &world.GetPool<Building>();
     _enablings = &world.GetPool<ObjectsEnabling>();
     _payZones = &world.GetPool<PayZone>();

@@ -17,8 +17,8 @@ void UnlockWorkersSystem::Setup(engine::ecs::Systems& systems,
         throw std::logic_error("UnlockWorkersSystem: no WorkersService or pool service is bound");
     }
     _world = systems.GetWorld();
-    _points = &_world->Filter<WorkerPoint>().End(16);
-    _zones = &_world->Filter<PayZone>().End(64);
+    _points = &_world->Filter<WorkerPoint>().End();
+    _zones = &_world->Filter<PayZone>().End();
     _pointPool = &_world->GetPool<WorkerPoint>();
     _payZones = &_world->GetPool<PayZone>();
     _transforms = &_world->GetPool<Gannet::TransformRef>();

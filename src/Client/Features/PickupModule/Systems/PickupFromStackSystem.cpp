@@ -10,7 +10,7 @@ void PickupFromStackSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
     _rules = StackRules(*_world);
-    _zones = &_world->Filter<PickupZone>().Inc<CanInteract>().Exc<PickupIgnoreTimer>().End(512);
+    _zones = &_world->Filter<PickupZone>().Inc<CanInteract>().Exc<PickupIgnoreTimer>().End();
     _pickupZones = &_world->GetPool<PickupZone>();
     _canInteract = &_world->GetPool<CanInteract>();
     _stacks = &_world->GetPool<Stack>();

@@ -15,7 +15,7 @@ void SendEventZoneSystem::Setup(engine::ecs::Systems& systems,
         throw std::logic_error("SendEventZoneSystem: no events service is bound");
     }
     _world = systems.GetWorld();
-    _zones = &_world->Filter<SendEventZone>().Inc<InteractionZone>().End(512);
+    _zones = &_world->Filter<SendEventZone>().Inc<InteractionZone>().End();
     _eventZones = &_world->GetPool<SendEventZone>();
     _canInteract = &_world->GetPool<CanInteract>();
 }

@@ -8,7 +8,7 @@ namespace Client {
 void PickupIgnoreTimerSystem::Setup(engine::ecs::Systems& systems,
                                     Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _timers = &world.Filter<PickupIgnoreTimer>().End(512);
+    _timers = &world.Filter<PickupIgnoreTimer>().End();
     _timerPool = &world.GetPool<PickupIgnoreTimer>();
 }
 

@@ -17,7 +17,7 @@ void SpawnMaxIndicatorSystem::Setup(engine::ecs::Systems& systems,
             "SpawnMaxIndicatorSystem: no PlayerParametersService or pool service is bound");
     }
     _world = systems.GetWorld();
-    _stacks = &_world->Filter<SpawnMaxIndicator>().Inc<Stack>().End(512);
+    _stacks = &_world->Filter<SpawnMaxIndicator>().Inc<Stack>().End();
     _stackPool = &_world->GetPool<Stack>();
     _wanted = &_world->GetPool<SpawnMaxIndicator>();
     _markers = &_world->GetPool<MaxIndicator>();

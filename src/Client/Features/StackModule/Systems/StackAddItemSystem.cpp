@@ -11,7 +11,7 @@ void StackAddItemSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContain
         throw std::logic_error("StackAddItemSystem: no ItemService is bound");
     }
     engine::ecs::World& world = *systems.GetWorld();
-    _requests = &world.Filter<StackAddItem>().End(512);
+    _requests = &world.Filter<StackAddItem>().End();
     _addItems = &world.GetPool<StackAddItem>();
 }
 

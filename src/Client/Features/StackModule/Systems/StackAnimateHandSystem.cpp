@@ -8,7 +8,7 @@ namespace Client {
 void StackAnimateHandSystem::Setup(engine::ecs::Systems& systems,
                                    Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
-    _stacks = &world.Filter<Stack>().Inc<StackAnimateHand>().End(512);
+    _stacks = &world.Filter<Stack>().Inc<StackAnimateHand>().End();
     _stackPool = &world.GetPool<Stack>();
     _hands = &world.GetPool<StackAnimateHand>();
 }

@@ -15,7 +15,7 @@ void StackAnimationSystem::Setup(engine::ecs::Systems& systems,
                    .Inc<StackAnimation>()
                    .Inc<Velocity>()
                    .Inc<Gannet::TransformRef>()
-                   .End(512);
+                   .End();
     _stackPool = &_world->GetPool<Stack>();
     _animations = &_world->GetPool<StackAnimation>();
     _velocities = &_world->GetPool<Velocity>();

@@ -13,8 +13,7 @@ namespace Client {
 
 void StackMoveSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _flights =
-        &_world->Filter<StackMove>().Inc<PickupAction>().Inc<Spawned>().Exc<InStack>().End(512);
+    _flights = &_world->Filter<StackMove>().Inc<PickupAction>().Inc<Spawned>().Exc<InStack>().End();
     _moves = &_world->GetPool<StackMove>();
     _actions = &_world->GetPool<PickupAction>();
     _transforms = &_world->GetPool<Gannet::TransformRef>();

@@ -27,7 +27,7 @@ void StackPickupActionSystem::Setup(engine::ecs::Systems& systems,
                   .Exc<InStack>()
                   .Exc<WasPickup>()
                   .Exc<NotPickable>()
-                  .End(512);
+                  .End();
     _pickups = &_world->GetPool<Pickup>();
     _actions = &_world->GetPool<PickupAction>();
     _spheres = &_world->GetPool<SphereColliderRef>();

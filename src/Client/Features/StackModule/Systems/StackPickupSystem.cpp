@@ -14,7 +14,7 @@ void StackPickupSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContaine
     }
     _world = systems.GetWorld();
     _rules = StackRules(*_world);
-    _requests = &_world->Filter<PickupAction>().Inc<Spawned>().Exc<WasPickup>().End(512);
+    _requests = &_world->Filter<PickupAction>().Inc<Spawned>().Exc<WasPickup>().End();
     _actions = &_world->GetPool<PickupAction>();
     _moves = &_world->GetPool<StackMove>();
     _wasPickups = &_world->GetPool<WasPickup>();

@@ -9,7 +9,7 @@ namespace Client {
 
 void StackUpdateSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _stacks = &_world->Filter<Stack>().End(512);
+    _stacks = &_world->Filter<Stack>().End();
     _stackPool = &_world->GetPool<Stack>();
     _marks = &_world->GetPool<StackUpdate>();
     _moves = &_world->GetPool<StackMove>();

@@ -21,8 +21,8 @@ void UpdateMaxIndicatorSystem::Setup(engine::ecs::Systems& systems,
                                      Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
     _markerFilter =
-        &_world->Filter<MaxIndicator>().Inc<Gannet::TransformRef>().Inc<Spawned>().End(512);
-    _cameras = &_world->Filter<CameraRef>().Inc<CameraSettings>().End(512);
+        &_world->Filter<MaxIndicator>().Inc<Gannet::TransformRef>().Inc<Spawned>().End();
+    _cameras = &_world->Filter<CameraRef>().Inc<CameraSettings>().End();
     _markers = &_world->GetPool<MaxIndicator>();
     _stacks = &_world->GetPool<Stack>();
     _moves = &_world->GetPool<StackMove>();
