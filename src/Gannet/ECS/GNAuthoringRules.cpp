@@ -9,10 +9,11 @@ namespace Gannet {
 
 void CheckAuthoringPlacement(const engine::Component& authoring) {
     bool rooted = false;
-    for (const auto& other : authoring.gameObject().components()) {
-        if (dynamic_cast<const GNEntity*>(other.get())) {
+    for (const auto& component : authoring.gameObject().components()) {
+        const engine::Component& other = *component;
+        if (dynamic_cast<const GNEntity*>(&other)) {
             rooted = true;
-        } else if (other.get() != &authoring && typeid(*other) == typeid(authoring)) {
+        } else if (&other != &authoring && typeid(other) == typeid(authoring)) {
             throw engine::AuthoringError(
                 {}, "more than one on the object, which takes at most one of each authoring class");
         }
