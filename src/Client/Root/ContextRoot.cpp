@@ -86,6 +86,7 @@ void ContextRoot::BindServices(IGNContainer& container) {
     // The groups' gate, kept to open it: its pools are made when the root starts.
     auto pools = std::make_unique<Gannet::GNSplitPoolService>(runtime.graph, runtime.templates,
                                                               runtime.catalog);
+    pools->onAssetError = [&runtime] { runtime.RequestQuit(1); };
     _poolsService = pools.get();
     container.Bind<Gannet::IGNPoolsService>(std::move(pools));
     container.Bind<GameSettingsService>(

@@ -13,7 +13,8 @@
 // error line naming its pool and no pool: spawning it fails like any unknown template. The
 // others are made all the same and IsInitialized becomes true once every template was tried,
 // so one broken template costs its own objects, never the whole game (the context root runs
-// no system before IsInitialized).
+// no system before IsInitialized). onAssetError is called once per broken template; the game
+// ends the run on it with code 1 after that frame, as for any broken asset.
 //
 // Steady state allocates nothing: taking an idle instance and giving it back reuse the pools'
 // storage and the maps' entries; only making a new instance (a pool that ran dry) and sizing
@@ -82,6 +83,9 @@ public:
     /// IsInitialized. Without a pools database an error is logged and the service stays
     /// uninitialised, so no system ever runs. Does nothing before Init or a second time.
     void CreatePools();
+
+    /// Called after the error line of each template that could not be made. Empty by default.
+    std::function<void()> onAssetError;
 
     bool IsInitialized() const override { return _isInitialized; }
     bool Spawn(const GNPrefab& prefab, const GNPrefabSpawnSettings& settings,

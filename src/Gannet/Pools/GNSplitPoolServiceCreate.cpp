@@ -84,6 +84,9 @@ void GNSplitPoolService::CreatePool(const GNPrefabContainer& container, const GN
     if (_gnPrefabToPool.contains(prefab)) {
         engine::LogError("pool \"{}\" not made: its id {} is another template's", prefab.Name(),
                          prefab.Id());
+        if (onAssetError) {
+            onAssetError();
+        }
         return;
     }
     const engine::GameObject* asset = nullptr;
@@ -92,6 +95,9 @@ void GNSplitPoolService::CreatePool(const GNPrefabContainer& container, const GN
     } catch (const engine::AssetError& error) {
         engine::LogError("pool \"{}\" not made, its objects cannot be spawned: {}", prefab.Name(),
                          error.what());
+        if (onAssetError) {
+            onAssetError();
+        }
         return;
     }
     GNScene scene = NoScene();

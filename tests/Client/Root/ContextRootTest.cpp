@@ -447,11 +447,14 @@ TEST_F(ContextRootTest, TheGroupsRunOnceThePoolsAreMade) {
     EXPECT_THAT(entries, ElementsAre("fixed:tick", "fixed:tick", "update:tick", "late:tick"));
 }
 
-TEST_F(ContextRootTest, ATemplateThatCannotBeMadeGetsOneErrorAndTheGroupsRunAllTheSame) {
+// The frame still plays, and the run then ends as failed, as for any broken asset.
+TEST_F(ContextRootTest, ATemplateThatCannotBeMadeGetsOneErrorAndFailsTheRunAfterItsFrame) {
     MakeRoot({"databases/BrokenPools"}, {{}, {Recording("update")}, {}});
     RunFrame();
     EXPECT_THAT(errors, ElementsAre(HasSubstr("pool \"Items/Ghost\" not made")));
     EXPECT_EQ(Count("update:tick"), 1);
+    EXPECT_TRUE(runtime.quitRequested());
+    EXPECT_EQ(runtime.exitCode(), 1);
 }
 
 TEST_F(ContextRootTest, DestroyingTheRootTearsTheGroupsDownAndKeepsTheServices) {
