@@ -165,15 +165,18 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
     EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty()) << "nothing ordered";
 }
 
-// The beach's lounger counter starts with its stock of loungers, nobody in line or serving.
+// The beach's counters, the bar's (which stands once bought) and the lounger counter, start with
+// their stock, nobody in line or serving.
 TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) {
     GameRun run(save);
     for (int frame = 0; frame < 90; ++frame) {
         run.runtime.loop.RunFrame(1.0 / 60.0);
     }
     const nlohmann::json counters = run.runtime.state.Take()["counters"];
-    ASSERT_EQ(counters.size(), 1u) << counters.dump();
-    const nlohmann::json& counter = counters[0];
+    ASSERT_EQ(counters.size(), 2u) << counters.dump();
+    EXPECT_EQ(counters[0]["name"], "Bar Counter");
+    EXPECT_EQ(counters[0]["stock"], 5) << "bar food, as many as the loungers";
+    const nlohmann::json& counter = counters[1];
     EXPECT_EQ(counter["name"], "Lounger Counter");
     ASSERT_EQ(counter["servingSpot"].size(), 3u);
     EXPECT_NEAR(counter["servingSpot"][0].get<float>(), -13.5f, 1e-4f);
