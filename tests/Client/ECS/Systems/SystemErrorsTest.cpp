@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace Client {
@@ -22,6 +23,10 @@ struct BrokenLinkCase {
     const char* step;
     std::string (SystemErrorsTest::*breakLink)();
 };
+
+void PrintTo(const BrokenLinkCase& brokenLink, std::ostream* out) {
+    *out << brokenLink.name;
+}
 
 class SystemErrorsTest : public CounterTestWorld,
                          public ::testing::WithParamInterface<BrokenLinkCase> {
