@@ -10,6 +10,8 @@
 #include "Client/Services/SaveService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Core/Excerpt.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Gannet/Analytics/GNAnalyticsProvider.h"
 #include "Gannet/Analytics/GNAnalyticsService.h"
@@ -23,6 +25,7 @@
 #include "Gannet/Tags/GNTagsService.h"
 
 #include <any>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -133,22 +136,35 @@ std::unique_ptr<engine::ecs::Systems> ContextRoot::BuildGroup(
     return group;
 }
 
-void ContextRoot::FixedUpdate() {
-    if (PoolsReady() && _fixedUpdateSystems) {
-        _fixedUpdateSystems->Run();
+void ContextRoot::RunGroup(engine::ecs::Systems* group, std::optional<std::string>& lastError,
+                           const char* step) {
+    if (!PoolsReady() || !group) {
+        return;
     }
+    try {
+        group->Run();
+        lastError.reset();
+    } catch (const std::exception& error) {
+        if (lastError == error.what()) {
+            return;
+        }
+        lastError = error.what();
+        // Worded as the scene graph logs a failed step: the error goes no further.
+        engine::LogError("{} of ContextRoot on '{}' failed: {} (logged once while it repeats)",
+                         step, engine::Excerpt(gameObject().name()), *lastError);
+    }
+}
+
+void ContextRoot::FixedUpdate() {
+    RunGroup(_fixedUpdateSystems.get(), _fixedUpdateError, "FixedUpdate");
 }
 
 void ContextRoot::Update() {
-    if (PoolsReady() && _updateSystems) {
-        _updateSystems->Run();
-    }
+    RunGroup(_updateSystems.get(), _updateError, "Update");
 }
 
 void ContextRoot::LateUpdate() {
-    if (PoolsReady() && _lateUpdateSystems) {
-        _lateUpdateSystems->Run();
-    }
+    RunGroup(_lateUpdateSystems.get(), _lateUpdateError, "LateUpdate");
 }
 
 void ContextRoot::OnDestroy() {

@@ -5,8 +5,11 @@
 // that their Init methods rely on; when it starts it has the pools made (every service is
 // initialised and its level open by then), then builds the fixed-step, per-frame and late
 // system groups over the default world from the game's pipelines. Each group then runs at its
-// moment of the frame, but only while the pool service reports that the pools are made. When
-// the root's object is destroyed the groups are torn down; the container and its services stay.
+// moment of the frame, but only while the pool service reports that the pools are made. An
+// error ends the group's pass and is logged; a broken link fails the same way every frame, so
+// an error that repeats pass after pass is logged once, and again when its message changes.
+// When the root's object is destroyed the groups are torn down; the container and its services
+// stay.
 
 #include "Client/Root/ContextPipelines.h"
 #include "Client/Root/DeveloperCommands.h"
@@ -17,6 +20,8 @@
 #include "Gannet/Pools/GNSplitPoolService.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Client {
@@ -63,10 +68,18 @@ private:
         const std::vector<SystemFactory>& systems);
     /// The pools are made; false without a pool service.
     bool PoolsReady() const { return _poolsService && _poolsService->IsInitialized(); }
+    /// One pass of `group` at `step` ("Update"), unless the pools are not made. An error ends
+    /// the pass; it is logged unless it is `lastError`, the one the group's previous pass ended
+    /// with, which it then becomes.
+    void RunGroup(engine::ecs::Systems* group, std::optional<std::string>& lastError,
+                  const char* step);
 
     std::unique_ptr<engine::ecs::Systems> _fixedUpdateSystems;
     std::unique_ptr<engine::ecs::Systems> _updateSystems;
     std::unique_ptr<engine::ecs::Systems> _lateUpdateSystems;
+    std::optional<std::string> _fixedUpdateError;
+    std::optional<std::string> _updateError;
+    std::optional<std::string> _lateUpdateError;
     Gannet::GNSplitPoolService* _poolsService = nullptr;
     std::unique_ptr<DeveloperCommands> developerCommands_;
     const ContextPipelines* pipelines_ = &GamePipelines();

@@ -158,7 +158,8 @@ engine::ecs::PackedEntity DeveloperCommands::StackTaking(const std::string& owne
     bool takes = Gannet::GNEntityMappingService::GetEntity(*object, &world_, owner);
     if (takes) {
         try {
-            StackRules(world_).StackFor(owner, tags ? &tags->Value().tags : nullptr);
+            StackRules(world_, "DeveloperCommands")
+                .StackFor(owner, tags ? &tags->Value().tags : nullptr);
         } catch (const std::logic_error&) {
             takes = false;
         }

@@ -31,6 +31,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -86,6 +87,19 @@ private:
 SystemFactory Recording(std::string name) {
     return [name] { return std::make_unique<RecordingSystem>(name); };
 }
+
+// The message RepeatingFailureSystem throws at each tick; none while null.
+const char* repeatingFailure = nullptr;
+
+class RepeatingFailureSystem : public Gannet::GNECSSystem {
+    GN_TYPE(RepeatingFailureSystem, Gannet::GNECSSystem)
+protected:
+    void Tick(engine::ecs::Systems&) override {
+        if (repeatingFailure) {
+            throw std::logic_error(repeatingFailure);
+        }
+    }
+};
 
 constexpr const char* kTagsFile = R"({
     "type": "GNTagsDatabase",
@@ -455,6 +469,24 @@ TEST_F(ContextRootTest, ATemplateThatCannotBeMadeGetsOneErrorAndFailsTheRunAfter
     EXPECT_EQ(Count("update:tick"), 1);
     EXPECT_TRUE(runtime.quitRequested());
     EXPECT_EQ(runtime.exitCode(), 1);
+}
+
+TEST_F(ContextRootTest, AnErrorRepeatingPassAfterPassIsLoggedOnceAndAgainWhenItChanges) {
+    MakeRoot({"databases/Pools"}, {{}, {Make<RepeatingFailureSystem>(), Recording("after")}, {}});
+    RunFrame();
+    entries.clear();
+    for (const char* failure : {"A", "A", "A", "B", "B", static_cast<const char*>(nullptr), "B"}) {
+        repeatingFailure = failure;
+        RunFrame();
+    }
+    repeatingFailure = nullptr;
+    const auto line = [](const std::string& message) {
+        return "Update of ContextRoot on 'Context Root' failed: " + message +
+               " (logged once while it repeats)";
+    };
+    EXPECT_THAT(errors, ElementsAre(line("A"), line("B"), line("B")))
+        << "a pass that ended well forgets the error";
+    EXPECT_EQ(Count("after:tick"), 1) << "each failed pass still ends at the error";
 }
 
 TEST_F(ContextRootTest, DestroyingTheRootTearsTheGroupsDownAndKeepsTheServices) {

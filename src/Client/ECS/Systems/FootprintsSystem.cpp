@@ -1,5 +1,6 @@
 #include "Client/ECS/Systems/FootprintsSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Scene/GameObject.h"
@@ -27,18 +28,13 @@ void FootprintsSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer
 
 void FootprintsSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int entity : *_filter) {
-        const engine::Transform* walker = _transforms->Get(entity).instance;
-        if (!walker) {
-            throw std::logic_error("");
-        }
-        engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(walker->gameObject().graph());
-        if (!physics) {
-            throw std::logic_error("");
-        }
+        const engine::Transform& walker =
+            RequireTransform("FootprintsSystem", *_transforms, entity);
+        engine::PhysicsWorld& physics = RequirePhysics("FootprintsSystem", walker.gameObject());
         Footprints& footprints = _footprints->Get(entity);
-        const glm::vec3 position = walker->position();
+        const glm::vec3 position = walker.position();
         const int hitCount =
-            physics->RaycastAll(position, glm::vec3(0.0f, -1.0f, 0.0f), _hits, footprints.height);
+            physics.RaycastAll(position, glm::vec3(0.0f, -1.0f, 0.0f), _hits, footprints.height);
         if (hitCount == 0 ||
             glm::distance(footprints.prevPosition, position) < footprints.distance) {
             continue;
@@ -47,7 +43,7 @@ void FootprintsSystem::Tick(engine::ecs::Systems& /*systems*/) {
             _colliders->Has(entity) ? _colliders->Get(entity).instance : nullptr;
         for (int i = 0; i < hitCount; ++i) {
             if (_hits[i].collider != own) {
-                Print(footprints, _hits[i], *walker);
+                Print(footprints, _hits[i], walker);
             }
         }
     }

@@ -1,12 +1,11 @@
 #include "Client/ECS/Systems/LookAtDirectionSystem.h"
 
 #include "Client/ECS/Systems/DirectionRules.h"
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
-
-#include <stdexcept>
 
 namespace Client {
 
@@ -26,13 +25,11 @@ void LookAtDirectionSystem::Tick(engine::ecs::Systems& /*systems*/) {
         if (IsZeroDirection(look.Direction)) {
             return;
         }
-        engine::Transform* transform = _transforms->Get(entity).instance;
-        if (!transform) {
-            throw std::logic_error("");
-        }
-        transform->SetRotation(engine::Nlerp(transform->rotation(),
-                                             engine::LookRotation(look.Direction, engine::kUp),
-                                             look.AccelerationRotation * frameTime));
+        engine::Transform& transform =
+            RequireTransform("LookAtDirectionSystem", *_transforms, entity);
+        transform.SetRotation(engine::Nlerp(transform.rotation(),
+                                            engine::LookRotation(look.Direction, engine::kUp),
+                                            look.AccelerationRotation * frameTime));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Client/ECS/Systems/PlayerMovementSystem.h"
 
 #include "Client/ECS/Systems/DirectionRules.h"
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/CameraModule/Components/CameraSettings.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
@@ -76,15 +77,13 @@ void PlayerMovementSystem::Walk(int player, const glm::vec3& forward, const glm:
 
     // The authoring checked the controller is set.
     engine::CharacterController& controller = *_controllers->Get(player).instance;
-    const engine::PhysicsWorld* physics = engine::PhysicsWorld::Of(controller.graph());
-    if (!physics) {
-        throw std::logic_error("");
-    }
+    const engine::PhysicsWorld& physics =
+        RequirePhysics("PlayerMovementSystem", controller.gameObject());
     // One frame of gravity each frame, never accumulated into a falling speed: the controller
     // is pressed onto the ground without ever building up a fall.
     glm::vec3 motion = controllable.velocity;
     motion.y = 0.0f;
-    controller.Move(motion + physics->gravity() * frameTime);
+    controller.Move(motion + physics.gravity() * frameTime);
 }
 
 float PlayerMovementSystem::WalkingSpeed(int player) const {

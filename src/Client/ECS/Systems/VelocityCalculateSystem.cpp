@@ -1,10 +1,9 @@
 #include "Client/ECS/Systems/VelocityCalculateSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/Transform.h"
-
-#include <stdexcept>
 
 namespace Client {
 
@@ -19,12 +18,10 @@ void VelocityCalculateSystem::Setup(engine::ecs::Systems& systems,
 void VelocityCalculateSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int entity : *_filter) {
-        const engine::Transform* transform = _transforms->Get(entity).instance;
-        if (!transform) {
-            throw std::logic_error("");
-        }
+        const engine::Transform& transform =
+            RequireTransform("VelocityCalculateSystem", *_transforms, entity);
         Velocity& velocity = _velocities->Get(entity);
-        const glm::vec3 position = transform->position();
+        const glm::vec3 position = transform.position();
         // A frame in which no time passed (a paused game) measures nothing: the last measure
         // stands rather than a division by zero.
         if (frameTime > 0.0f) {

@@ -1,65 +1,81 @@
 #include "Client/Features/IssueZoneModule/IssueZoneRules.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Utils/ExtensionsLists.h"
-#include "Gannet/ECS/GNEntityMappingService.h"
 #include "Gannet/Generated/GNTags.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Client {
 
-IssueZoneRules::IssueZoneRules(engine::ecs::World& world)
+namespace {
+
+constexpr std::string_view kProductStockRole = "product stock";
+
+}  // namespace
+
+IssueZoneRules::IssueZoneRules(engine::ecs::World& world, std::string_view system)
     : world_(&world),
+      system_(system),
       giving_(&world.GetPool<GivingZone>()),
       getting_(&world.GetPool<GettingZone>()),
       stacks_(&world.GetPool<Stack>()),
       parents_(&world.GetPool<StackParent>()),
       inStacks_(&world.GetPool<InStack>()) {}
 
-int IssueZoneRules::Require(const engine::GameObject* object) const {
-    int entity = 0;
-    if (!object || !Gannet::GNEntityMappingService::GetEntity(*object, world_, entity)) {
-        throw std::logic_error("");
-    }
-    return entity;
+int IssueZoneRules::Require(int owner, const engine::GameObject* object,
+                            std::string_view role) const {
+    return RequireLinkedEntity(system_, *world_, owner, object, role);
 }
 
-CounterPlaces IssueZoneRules::Places(const IssueZone& zone) const {
+CounterPlaces IssueZoneRules::Places(int counter, const IssueZone& zone) const {
     CounterPlaces places;
-    places.servingSpot = Require(zone.givingObject);
-    places.queue = Require(zone.gettingObject);
-    if (!giving_->Has(places.servingSpot) || !getting_->Has(places.queue)) {
-        throw std::logic_error("");
+    places.servingSpot = Require(counter, zone.givingObject, "serving spot");
+    places.queue = Require(counter, zone.gettingObject, "queue");
+    if (!giving_->Has(places.servingSpot)) {
+        ThrowBrokenLink(system_, ObjectLabel(*zone.givingObject), "has no GivingZone");
+    }
+    if (!getting_->Has(places.queue)) {
+        ThrowBrokenLink(system_, ObjectLabel(*zone.gettingObject), "has no GettingZone");
     }
     places.giving = &giving_->Get(places.servingSpot);
     places.line = &getting_->Get(places.queue);
     return places;
 }
 
-Stack& IssueZoneRules::RequireStack(const engine::GameObject* object) const {
-    const int owner = Require(object);
-    if (!stacks_->Has(owner)) {
-        throw std::logic_error("");
+Stack& IssueZoneRules::RequireStack(int owner, const engine::GameObject* object,
+                                    std::string_view role) const {
+    const int entity = Require(owner, object, role);
+    if (!stacks_->Has(entity)) {
+        ThrowBrokenLink(system_, ObjectLabel(*object), "has no Stack");
     }
-    return stacks_->Get(owner);
+    return stacks_->Get(entity);
 }
 
-bool IssueZoneRules::CanGiveProduct(engine::ecs::PackedEntity visitor) const {
-    int entity = 0;
-    if (!visitor.Unpack(world_, entity)) {
-        throw std::logic_error("");
-    }
-    if (!parents_->Has(entity)) {
-        if (!stacks_->Has(entity)) {
-            throw std::logic_error("");
+int IssueZoneRules::StockOwner(int counter, const IssueZone& zone) const {
+    return Require(counter, zone.productStack, kProductStockRole);
+}
+
+Stack& IssueZoneRules::Stock(int counter, const IssueZone& zone) const {
+    return RequireStack(counter, zone.productStack, kProductStockRole);
+}
+
+int IssueZoneRules::CashOwner(int counter, const IssueZone& zone) const {
+    return Require(counter, zone.cashStack, "cash stack");
+}
+
+bool IssueZoneRules::CanGiveProduct(int visitor) const {
+    if (!parents_->Has(visitor)) {
+        if (!stacks_->Has(visitor)) {
+            ThrowBrokenLink(system_, EntityLabel(*world_, visitor), "has no Stack");
         }
-        return Extensions::CountValue(stacks_->Get(entity).StacksContent) == 0;
+        return Extensions::CountValue(stacks_->Get(visitor).StacksContent) == 0;
     }
     const Gannet::GNTag& lounger = Gannet::Generated::GNTags::Items__Lounger();
-    for (const StackChild& child : parents_->Get(entity).stacks) {
+    for (const StackChild& child : parents_->Get(visitor).stacks) {
         if (std::ranges::find(child.ItemsTag(), lounger) != child.ItemsTag().end()) {
-            return Extensions::CountValue(RequireStack(child.StackObject()).StacksContent) == 0;
+            const Stack& loungers = RequireStack(visitor, child.StackObject(), "lounger stack");
+            return Extensions::CountValue(loungers.StacksContent) == 0;
         }
     }
     return false;

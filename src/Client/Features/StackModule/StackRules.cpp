@@ -1,13 +1,13 @@
 #include "Client/Features/StackModule/StackRules.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Services/PlayerParametersService.h"
-#include "Gannet/ECS/GNEntityMappingService.h"
+#include "Engine/Core/Excerpt.h"
 #include "Gannet/Generated/GNTags.h"
 #include "Gannet/Tags/GNTagMatching.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace Client {
 
@@ -35,16 +35,6 @@ int StackCapacity(const Stack& stack, const PlayerParametersService& parameters)
     return static_cast<int>(std::nearbyint(std::min(upgrade, kMostItems)));
 }
 
-engine::Transform& RequireTransform(engine::ecs::Pool<Gannet::TransformRef>& transforms,
-                                    int entity) {
-    engine::Transform* transform =
-        transforms.Has(entity) ? transforms.Get(entity).instance : nullptr;
-    if (!transform) {
-        throw std::logic_error("");
-    }
-    return *transform;
-}
-
 PickupAction ClaimFor(const Pickup& pickup, engine::ecs::PackedEntity owner) {
     PickupAction request;
     request.PickupTargetPackedEntity = owner;
@@ -66,8 +56,9 @@ bool FirstAlive(const Gannet::GNPackedEntitySet& set, const engine::ecs::World& 
     return false;
 }
 
-StackRules::StackRules(engine::ecs::World& world)
+StackRules::StackRules(engine::ecs::World& world, std::string_view system)
     : world_(&world),
+      system_(system),
       stacks_(&world.GetPool<Stack>()),
       parents_(&world.GetPool<StackParent>()),
       actions_(&world.GetPool<PickupAction>()),
@@ -77,7 +68,7 @@ StackRules::StackRules(engine::ecs::World& world)
 Stack& StackRules::StackFor(int owner, const std::vector<Gannet::GNTag>* tags) const {
     if (!parents_->Has(owner)) {
         if (!stacks_->Has(owner)) {
-            throw std::logic_error("");
+            ThrowBrokenLink(system_, EntityLabel(*world_, owner), "has no Stack");
         }
         return stacks_->Get(owner);
     }
@@ -85,15 +76,17 @@ Stack& StackRules::StackFor(int owner, const std::vector<Gannet::GNTag>* tags) c
         if (!Gannet::HasTag(&child.ItemsTag(), tags)) {
             continue;
         }
-        int entity = 0;
-        if (!child.StackObject() ||
-            !Gannet::GNEntityMappingService::GetEntity(*child.StackObject(), world_, entity) ||
-            !stacks_->Has(entity)) {
-            throw std::logic_error("");
+        const int entity =
+            RequireLinkedEntity(system_, *world_, owner, child.StackObject(), "child stack");
+        if (!stacks_->Has(entity)) {
+            ThrowBrokenLink(system_, ObjectLabel(*child.StackObject()), "has no Stack");
         }
         return stacks_->Get(entity);
     }
-    throw std::logic_error("");
+    ThrowBrokenLink(system_, EntityLabel(*world_, owner),
+                    tags && !tags->empty()
+                        ? "has no child stack for '" + engine::Excerpt(tags->front().Name()) + "'"
+                        : "has no child stack");
 }
 
 void StackRules::Retarget(int item, const PickupAction& request) const {

@@ -10,10 +10,10 @@
 #include "Client/Features/StackModule/Components/StackParent.h"
 #include "Engine/Ecs/Pool.h"
 #include "Engine/Ecs/World.h"
-#include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/Physics3D/GNPackedEntitySet.h"
 #include "Gannet/Tags/GNTag.h"
 
+#include <string_view>
 #include <vector>
 
 namespace Client {
@@ -26,10 +26,6 @@ class PlayerParametersService;
 /// other its maxObjStackCount.
 int StackCapacity(const Stack& stack, const PlayerParametersService& parameters);
 
-/// The transform of `entity`. Throws std::logic_error (a broken scene link) when it has none.
-engine::Transform& RequireTransform(engine::ecs::Pool<Gannet::TransformRef>& transforms,
-                                    int entity);
-
 /// The request that gives an item with `pickup` settings to `owner`.
 PickupAction ClaimFor(const Pickup& pickup, engine::ecs::PackedEntity owner);
 
@@ -41,7 +37,8 @@ bool FirstAlive(const Gannet::GNPackedEntitySet& set, const engine::ecs::World& 
 class StackRules {
 public:
     StackRules() = default;
-    explicit StackRules(engine::ecs::World& world);
+    /// Rules over `world` for `system`, whose name their errors give.
+    StackRules(engine::ecs::World& world, std::string_view system);
 
     /// The stack of `owner` that takes items tagged `tags`: its own Stack when it has no
     /// StackParent, else the Stack of the first child whose item tags share one with `tags`
@@ -57,6 +54,7 @@ public:
 
 private:
     engine::ecs::World* world_ = nullptr;
+    std::string_view system_;
     engine::ecs::Pool<Stack>* stacks_ = nullptr;
     engine::ecs::Pool<StackParent>* parents_ = nullptr;
     engine::ecs::Pool<PickupAction>* actions_ = nullptr;

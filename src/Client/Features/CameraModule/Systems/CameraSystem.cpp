@@ -1,11 +1,11 @@
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/Transform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Client {
 
@@ -21,9 +21,9 @@ void CameraSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int camera : *_cameras) {
         CameraSettings& settings = _settings->Get(camera);
-        engine::Transform& rig = TransformOf(camera);
+        engine::Transform& rig = RequireTransform("CameraSystem", *_transforms, camera);
         for (const int target : *_targets) {
-            engine::Transform& followed = TransformOf(target);
+            engine::Transform& followed = RequireTransform("CameraSystem", *_transforms, target);
             settings.target = &followed;
             // Closing a share of the gap each frame trails the target smoothly; a share of one
             // or more snaps onto it instead of overshooting.
@@ -32,14 +32,6 @@ void CameraSystem::Tick(engine::ecs::Systems& /*systems*/) {
             rig.SetPosition(current + (followed.position() + settings.offset - current) * t);
         }
     }
-}
-
-engine::Transform& CameraSystem::TransformOf(int entity) const {
-    engine::Transform* transform = _transforms->Get(entity).instance;
-    if (!transform) {
-        throw std::logic_error("");
-    }
-    return *transform;
 }
 
 }  // namespace Client

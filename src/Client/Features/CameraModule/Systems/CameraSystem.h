@@ -25,8 +25,6 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
-    engine::Transform& TransformOf(int entity) const;
-
     engine::ecs::Filter* _cameras = nullptr;
     engine::ecs::Filter* _targets = nullptr;
     engine::ecs::Pool<CameraSettings>* _settings = nullptr;

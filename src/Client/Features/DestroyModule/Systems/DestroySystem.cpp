@@ -1,5 +1,6 @@
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
@@ -24,7 +25,7 @@ void DestroySystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /
 void DestroySystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int entity : *_filter) {
         if (!_gameObjects->Has(entity) || !_gameObjects->Get(entity).instance) {
-            throw std::logic_error("");
+            ThrowBrokenLink("DestroySystem", EntityLabel(*_world, entity), "has no scene object");
         }
         engine::GameObject& instance = *_gameObjects->Get(entity).instance;
         Client::Destroy& destroy = _destroys->Get(entity);

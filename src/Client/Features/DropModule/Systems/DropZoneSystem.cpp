@@ -7,7 +7,7 @@ namespace Client {
 
 void DropZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _rules = StackRules(*_world);
+    _rules = StackRules(*_world, "DropZoneSystem");
     _zones = &_world->Filter<DropZone>().Inc<CanInteract>().Exc<DropCooldownTimer>().End();
     _dropZones = &_world->GetPool<DropZone>();
     _cooldowns = &_world->GetPool<DropCooldownTimer>();

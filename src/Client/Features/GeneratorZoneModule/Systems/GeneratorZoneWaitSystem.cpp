@@ -16,7 +16,7 @@ void GeneratorZoneWaitSystem::Setup(engine::ecs::Systems& systems,
                                     Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
     _generators = GeneratorRules(*_world);
-    _stacks = StackRules(*_world);
+    _stacks = StackRules(*_world, "GeneratorZoneWaitSystem");
     _idle = &_world->Filter<GeneratorZone>()
                  .Exc<GeneratorPickup>()
                  .Exc<GeneratorDrop>()

@@ -1,5 +1,6 @@
 #include "Client/Features/IssueZoneModule/Systems/InitIssueZoneSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/DestroyModule/SpawnContent.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -15,7 +16,7 @@ void InitIssueZoneSystem::Setup(engine::ecs::Systems& systems,
             "bound");
     }
     _world = systems.GetWorld();
-    _rules = IssueZoneRules(*_world);
+    _rules = IssueZoneRules(*_world, "InitIssueZoneSystem");
     _newCounters = &_world->Filter<IssueZone>().Inc<Client::Init>().End();
     _zones = &_world->GetPool<IssueZone>();
     _actions = &_world->GetPool<PickupAction>();
@@ -29,20 +30,21 @@ void InitIssueZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int counter : *_newCounters) {
         const IssueZone& zone = _zones->Get(counter);
         if (zone.canTakeFromStack) {
-            FillStock(zone);
+            FillStock(counter, zone);
         }
     }
 }
 
-void InitIssueZoneSystem::FillStock(const IssueZone& zone) {
-    const int stock = _rules.Require(zone.productStack);
+void InitIssueZoneSystem::FillStock(int counter, const IssueZone& zone) {
+    const int stock = _rules.StockOwner(counter, zone);
     const engine::Transform& place = zone.productStack->transform();
     const Gannet::GNPrefab& prefab = _products->GetPrefabByTag(zone.prefabTag);
     for (int i = 0; i < _settings->ZoneSettings().MaxCountInLoungersZone(); ++i) {
         const int product =
             SpawnContent(*_poolsService, *_world, prefab, place.position(), place.rotation());
         if (product < 0) {
-            throw std::logic_error("");
+            ThrowBrokenLink("InitIssueZoneSystem", EntityLabel(*_world, counter),
+                            "gets no product with an entity from the pools");
         }
         _actions->Add(product).PickupTargetPackedEntity = _world->PackEntity(stock);
         if (!_marks->Has(stock)) {

@@ -34,7 +34,8 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
-    void FillStock(const IssueZone& zone);
+    /// Fills the stock of `zone`, the IssueZone of `counter`.
+    void FillStock(int counter, const IssueZone& zone);
 
     Gannet::IGNPoolsService* _poolsService = nullptr;
     GameSettingsService* _settings = nullptr;

@@ -1,5 +1,6 @@
 #include "Client/Features/IssueZoneModule/Systems/IssueZoneSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
 
 #include <stdexcept>
@@ -11,8 +12,8 @@ void IssueZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer&
         throw std::logic_error("IssueZoneSystem: no ProductsService or ItemService is bound");
     }
     _world = systems.GetWorld();
-    _rules = IssueZoneRules(*_world);
-    _stackRules = StackRules(*_world);
+    _rules = IssueZoneRules(*_world, "IssueZoneSystem");
+    _stackRules = StackRules(*_world, "IssueZoneSystem");
     _counters = &_world->Filter<IssueZone>().End();
     _zones = &_world->GetPool<IssueZone>();
     _canInteract = &_world->GetPool<CanInteract>();
@@ -29,13 +30,14 @@ void IssueZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer&
 void IssueZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int counter : *_counters) {
         IssueZone& zone = _zones->Get(counter);
-        const CounterPlaces places = _rules.Places(zone);
+        const CounterPlaces places = _rules.Places(counter, zone);
         if (places.line->Queue.empty()) {
             continue;
         }
         int visitor = 0;
         if (!places.line->Queue.front().Unpack(_world, visitor)) {
-            throw std::logic_error("");
+            ThrowBrokenLink("IssueZoneSystem", ObjectLabel(*zone.gettingObject),
+                            "holds a visitor that is gone");
         }
         // The timer keeps its value while the visitor walks up or the spot is left.
         if (_moveTargets->Has(visitor) || !_canInteract->Has(places.servingSpot)) {
@@ -47,14 +49,15 @@ void IssueZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
             continue;
         }
         zone.timer = 0.0f;
-        Serve(zone, places, visitor);
+        Serve(counter, zone, places, visitor);
     }
 }
 
-void IssueZoneSystem::Serve(const IssueZone& zone, const CounterPlaces& places, int visitor) {
+void IssueZoneSystem::Serve(int counter, const IssueZone& zone, const CounterPlaces& places,
+                            int visitor) {
     // Full hands skip the hand-over; a failed one waits a whole delay for the next attempt.
-    if (zone.canTakeFromStack && _rules.CanGiveProduct(places.line->Queue.front()) &&
-        !HandOver(zone, visitor)) {
+    if (zone.canTakeFromStack && _rules.CanGiveProduct(visitor) &&
+        !HandOver(counter, zone, visitor)) {
         return;
     }
     if (_wishes->Has(visitor)) {
@@ -63,7 +66,7 @@ void IssueZoneSystem::Serve(const IssueZone& zone, const CounterPlaces& places, 
         }
         _wishes->Del(visitor);
     }
-    OrderPayment(zone, visitor);
+    OrderPayment(counter, zone, visitor);
     std::vector<engine::ecs::PackedEntity>& queue = places.line->Queue;
     queue.erase(queue.begin());
     _waits->Del(visitor);
@@ -72,12 +75,11 @@ void IssueZoneSystem::Serve(const IssueZone& zone, const CounterPlaces& places, 
     }
 }
 
-bool IssueZoneSystem::HandOver(const IssueZone& zone, int visitor) {
-    const int stockOwner = _rules.Require(zone.productStack);
-    if (_pauses->Has(stockOwner)) {
+bool IssueZoneSystem::HandOver(int counter, const IssueZone& zone, int visitor) {
+    if (_pauses->Has(_rules.StockOwner(counter, zone))) {
         return false;
     }
-    Stack& stock = _rules.RequireStack(zone.productStack);
+    Stack& stock = _rules.Stock(counter, zone);
     const int column = _rules.StockColumn(stock);
     if (column < 0) {
         return false;
@@ -99,11 +101,11 @@ bool IssueZoneSystem::HandOver(const IssueZone& zone, int visitor) {
     return true;
 }
 
-void IssueZoneSystem::OrderPayment(const IssueZone& zone, int visitor) {
-    const int cashStack = _rules.Require(zone.cashStack);
+void IssueZoneSystem::OrderPayment(int counter, const IssueZone& zone, int visitor) {
+    const int cashStack = _rules.CashOwner(counter, zone);
     const Cost& cost = _products->GetCost(zone.prefabTag);
     const Gannet::GNPrefab& bundle = _items->GetPrefab(cost.CostTag());
-    const engine::Transform& from = RequireTransform(*_transforms, visitor);
+    const engine::Transform& from = RequireTransform("IssueZoneSystem", *_transforms, visitor);
     ObjectsSpawner& order = _spawners->Add(_world->NewEntity());
     order.objectPrefab = bundle;
     order.count = cost.Count();

@@ -46,12 +46,12 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
-    /// One service of the first visitor of `places`.
-    void Serve(const IssueZone& zone, const CounterPlaces& places, int visitor);
+    /// One service of the first visitor of `places`, at `counter`, whose IssueZone is `zone`.
+    void Serve(int counter, const IssueZone& zone, const CounterPlaces& places, int visitor);
     /// Hands the stock's next item to `visitor`; false when the stock is paused or empty.
-    bool HandOver(const IssueZone& zone, int visitor);
+    bool HandOver(int counter, const IssueZone& zone, int visitor);
     /// Orders the product's price in cash from the visitor onto the counter's cash stack.
-    void OrderPayment(const IssueZone& zone, int visitor);
+    void OrderPayment(int counter, const IssueZone& zone, int visitor);
 
     ProductsService* _products = nullptr;
     ItemService* _items = nullptr;

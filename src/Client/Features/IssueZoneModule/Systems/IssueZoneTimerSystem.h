@@ -27,8 +27,9 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
-    /// Whether a service of `zone` is under way that will hand its first visitor a product.
-    bool ServiceShows(const IssueZone& zone, const CounterPlaces& places) const;
+    /// Whether a service of `zone`, the IssueZone of `counter`, is under way that will hand its
+    /// first visitor a product.
+    bool ServiceShows(int counter, const IssueZone& zone, const CounterPlaces& places) const;
 
     IssueZoneRules _rules;
     engine::ecs::World* _world = nullptr;

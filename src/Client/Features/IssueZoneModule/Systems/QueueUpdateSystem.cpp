@@ -1,8 +1,7 @@
 #include "Client/Features/IssueZoneModule/Systems/QueueUpdateSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
-
-#include <stdexcept>
 
 namespace Client {
 
@@ -18,14 +17,16 @@ void QueueUpdateSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int queue : *_queues) {
         const GettingZone& zone = _gettingZones->Get(queue);
         if (!zone.firstQueuePoint) {
-            throw std::logic_error("");
+            ThrowBrokenLink("QueueUpdateSystem", EntityLabel(*_world, queue),
+                            "has no first queue point");
         }
         const glm::vec3 front = zone.firstQueuePoint->position();
         const glm::vec3 back = -zone.firstQueuePoint->forward();
         for (std::size_t place = 0; place < zone.Queue.size(); ++place) {
             int visitor = 0;
             if (!zone.Queue[place].Unpack(_world, visitor)) {
-                throw std::logic_error("");
+                ThrowBrokenLink("QueueUpdateSystem", EntityLabel(*_world, queue),
+                                "holds a visitor that is gone");
             }
             MoveTarget& target = _moveTargets->Has(visitor) ? _moveTargets->Get(visitor)
                                                             : _moveTargets->Add(visitor);

@@ -1,6 +1,8 @@
 #include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/DestroyModule/SpawnContent.h"
+#include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/World.h"
 
 #include <stdexcept>
@@ -41,7 +43,9 @@ void ObjectSpawnerSystem::SpawnNext(ObjectsSpawner& spawner) {
     const int object = SpawnContent(*_poolsService, *_world, spawner.objectPrefab,
                                     spawner.targetPosition, spawner.targetRotation);
     if (object < 0) {
-        throw std::logic_error("");
+        ThrowBrokenLink("ObjectSpawnerSystem",
+                        "'" + engine::Excerpt(spawner.objectPrefab.Name()) + "'",
+                        "comes from the pools with no entity");
     }
     int target = 0;
     if (!spawner.pickupTargetEntity.Unpack(_world, target)) {

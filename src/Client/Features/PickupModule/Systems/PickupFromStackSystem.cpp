@@ -1,15 +1,14 @@
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
-
-#include <stdexcept>
 
 namespace Client {
 
 void PickupFromStackSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
     _world = systems.GetWorld();
-    _rules = StackRules(*_world);
+    _rules = StackRules(*_world, "PickupFromStackSystem");
     _zones = &_world->Filter<PickupZone>().Inc<CanInteract>().Exc<PickupIgnoreTimer>().End();
     _pickupZones = &_world->GetPool<PickupZone>();
     _canInteract = &_world->GetPool<CanInteract>();
@@ -28,7 +27,7 @@ void PickupFromStackSystem::Tick(engine::ecs::Systems& /*systems*/) {
             continue;
         }
         if (!_stacks->Has(zone)) {
-            throw std::logic_error("");
+            ThrowBrokenLink("PickupFromStackSystem", EntityLabel(*_world, zone), "has no Stack");
         }
         const PickupZone& settings = _pickupZones->Get(zone);
         if (settings.pickupAll) {
@@ -78,7 +77,7 @@ void PickupFromStackSystem::PickupAll(Stack& stack, engine::ecs::PackedEntity ca
 
 void PickupFromStackSystem::SetPickupComponents(int item, engine::ecs::PackedEntity carrier) {
     if (!_pickups->Has(item)) {
-        throw std::logic_error("");
+        ThrowBrokenLink("PickupFromStackSystem", EntityLabel(*_world, item), "has no Pickup");
     }
     _rules.Retarget(item, ClaimFor(_pickups->Get(item), carrier));
 }

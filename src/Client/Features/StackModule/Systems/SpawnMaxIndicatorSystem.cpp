@@ -1,5 +1,6 @@
 #include "Client/Features/StackModule/Systems/SpawnMaxIndicatorSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/StackModule/StackRules.h"
 #include "Client/Utils/ExtensionsLists.h"
 #include "Engine/Ecs/World.h"
@@ -58,7 +59,7 @@ void SpawnMaxIndicatorSystem::Show(int owner, SpawnMaxIndicator& wanted) {
     Gannet::GNPrefabSpawnSettings settings;
     settings.Position = glm::vec3(0.0f);
     settings.Rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    settings.Parent = &RequireTransform(*_transforms, owner);
+    settings.Parent = &RequireTransform("SpawnMaxIndicatorSystem", *_transforms, owner);
     engine::GameObject* instance = nullptr;
     int marker = 0;
     if (!_poolsService->Spawn(Gannet::Generated::GNPrefabs::Others__Max_Indicator(), settings,
@@ -67,7 +68,7 @@ void SpawnMaxIndicatorSystem::Show(int owner, SpawnMaxIndicator& wanted) {
         return;
     }
     if (!_markers->Has(marker)) {
-        throw std::logic_error("");
+        ThrowBrokenLink("SpawnMaxIndicatorSystem", ObjectLabel(*instance), "has no MaxIndicator");
     }
     wanted.SpawnedMaxIndicatorPackedEntity = _world->PackEntity(marker);
     MaxIndicator& indicator = _markers->Get(marker);

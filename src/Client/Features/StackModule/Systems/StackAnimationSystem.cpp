@@ -1,6 +1,6 @@
 #include "Client/Features/StackModule/Systems/StackAnimationSystem.h"
 
-#include "Client/Features/StackModule/StackRules.h"
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/Transform.h"
 
@@ -27,7 +27,7 @@ void StackAnimationSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int owner : *_stacks) {
         const StackAnimation& sway = _animations->Get(owner);
-        const glm::vec3 velocity = RequireTransform(*_transforms, owner)
+        const glm::vec3 velocity = RequireTransform("StackAnimationSystem", *_transforms, owner)
                                        .InverseTransformDirection(_velocities->Get(owner).value);
         const float follow = std::clamp(sway.followSpeed * frameTime, 0.0f, 1.0f);
         for (const std::vector<StackContent>& column : _stackPool->Get(owner).StacksContent) {
@@ -36,7 +36,8 @@ void StackAnimationSystem::Tick(engine::ecs::Systems& /*systems*/) {
                 if (!column[i].StackObject.Unpack(_world, item) || !_inStacks->Has(item)) {
                     continue;
                 }
-                engine::Transform& transform = RequireTransform(*_transforms, item);
+                engine::Transform& transform =
+                    RequireTransform("StackAnimationSystem", *_transforms, item);
                 const glm::vec3 current = transform.localPosition();
                 const float lean = static_cast<float>(i) * sway.amplitude;
                 const glm::vec3 leaning{velocity.x * lean, current.y, velocity.z * lean};

@@ -1,13 +1,12 @@
 #include "Client/Features/StackModule/Systems/StackMoveSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
-#include "Client/Features/StackModule/StackRules.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace Client {
 
@@ -27,9 +26,10 @@ void StackMoveSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int item : *_flights) {
         StackMove& move = _moves->Get(item);
-        engine::Transform& transform = RequireTransform(*_transforms, item);
+        engine::Transform& transform = RequireTransform("StackMoveSystem", *_transforms, item);
         if (!move.TargetTransform) {
-            throw std::logic_error("");
+            ThrowBrokenLink("StackMoveSystem", EntityLabel(*_world, item),
+                            "flies to no target transform");
         }
         if (transform.parent()) {
             transform.SetParent(nullptr, true);

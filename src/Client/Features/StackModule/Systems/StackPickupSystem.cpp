@@ -13,7 +13,7 @@ void StackPickupSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContaine
         throw std::logic_error("StackPickupSystem: no PlayerParametersService is bound");
     }
     _world = systems.GetWorld();
-    _rules = StackRules(*_world);
+    _rules = StackRules(*_world, "StackPickupSystem");
     _requests = &_world->Filter<PickupAction>().Inc<Spawned>().Exc<WasPickup>().End();
     _actions = &_world->GetPool<PickupAction>();
     _moves = &_world->GetPool<StackMove>();

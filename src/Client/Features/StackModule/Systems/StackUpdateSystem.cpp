@@ -1,6 +1,6 @@
 #include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
 
-#include "Client/Features/StackModule/StackRules.h"
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Scene/Transform.h"
@@ -59,7 +59,7 @@ void StackUpdateSystem::Relay(const std::vector<StackContent>& column) {
         if (_moves->Has(item)) {
             _moves->Get(item).Offset = start;
         } else if (_inStacks->Has(item)) {
-            RequireTransform(*_transforms, item).SetLocalPosition(start);
+            RequireTransform("StackUpdateSystem", *_transforms, item).SetLocalPosition(start);
         }
     }
 }

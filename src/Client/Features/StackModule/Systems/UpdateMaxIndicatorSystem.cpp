@@ -1,8 +1,8 @@
 #include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
 
+#include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/CameraModule/Components/CameraSettings.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
-#include "Client/Features/StackModule/StackRules.h"
 #include "Client/Utils/ExtensionsLists.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/Rotation.h"
@@ -54,9 +54,12 @@ void UpdateMaxIndicatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
             continue;
         }
         graphic.SetActive(true);
-        engine::Transform& transform = RequireTransform(*_transforms, marker);
-        transform.SetParent(&RequireTransform(*_transforms, owner), true);
-        const float topHeight = RequireTransform(*_transforms, top).localPosition().y;
+        engine::Transform& transform =
+            RequireTransform("UpdateMaxIndicatorSystem", *_transforms, marker);
+        transform.SetParent(&RequireTransform("UpdateMaxIndicatorSystem", *_transforms, owner),
+                            true);
+        const float topHeight =
+            RequireTransform("UpdateMaxIndicatorSystem", *_transforms, top).localPosition().y;
         transform.SetLocalPosition({0.0f, topHeight + kMaxIndicatorLift, 0.0f});
         for (const int camera : *_cameras) {
             const engine::Camera* view = _cameraRefs->Get(camera).instance;
