@@ -55,7 +55,7 @@ public:
         // Only player stacks ask it for their capacity, and there are none here.
         container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
         world_ = &container.Resolve<Gannet::IGNWorldsService>()->Default();
-        rules_ = StackRules(*world_);
+        rules_ = StackRules(*world_, "StackBench");
 
         systems_ = std::make_unique<engine::ecs::Systems>(world_, &container);
         systems_->Add(std::make_unique<StackPickupActionSystem>())
