@@ -1,16 +1,10 @@
 # The game played through its command line: a finger drags the HUD joystick to the right and
 # holds it there for two seconds; the state written at the end must show the player further
 # to the right (+x, the camera's right) than where the scene puts it, and still on the sand.
-# Arguments: -DBEACH=<beach> -DINPUT=<input script> -DDIR=<scratch folder>.
 file(REMOVE_RECURSE ${DIR})
-set(state ${DIR}/state.json)
-execute_process(COMMAND ${BEACH} --headless --frames 180 --input ${INPUT} --state-out ${state}
-                        --save ${DIR}/save.db --reset-save
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "the run failed (${result}): ${out}${err}")
-endif()
-file(READ ${state} document)
+include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
+
+play_game(document 180 --input ${SCRIPTS}/DragRight.json --reset-save)
 string(JSON x ERROR_VARIABLE missing GET "${document}" player position 0)
 if(missing)
   message(FATAL_ERROR "no player position in the state: ${missing}: ${document}")
