@@ -49,6 +49,7 @@ bool PrepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDi
 
 PhysicsWorld::PhysicsWorld(SceneGraph& graph, const LayerCollisionMatrix& matrix)
     : served_(graph, *this, "this scene graph already has a physics world") {
+    // Built after the refusal, so that a second world costs nothing.
     scene_ = std::make_unique<PhysicsScene>(graph, matrix);
 }
 
