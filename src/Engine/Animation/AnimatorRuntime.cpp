@@ -4,34 +4,15 @@
 #include "Engine/Animation/ProceduralPose.h"
 #include "Engine/Core/Log.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
 
-namespace {
-
-// Which runtime serves which scene graph. Animators are made by the scene loader with no way to
-// be handed their runtime, so they look it up by the graph they live on. Main thread only.
-std::vector<std::pair<const SceneGraph*, AnimatorRuntime*>>& Bindings() {
-    static std::vector<std::pair<const SceneGraph*, AnimatorRuntime*>> bindings;
-    return bindings;
-}
-
-}  // namespace
-
 AnimatorRuntime::AnimatorRuntime(SceneGraph& graph, const AssetCatalog& catalog)
-    : controllers_(catalog) {
-    auto& bindings = Bindings();
-    if (std::any_of(bindings.begin(), bindings.end(),
-                    [&](const auto& binding) { return binding.first == &graph; })) {
-        throw std::logic_error("this scene graph has an animator runtime already");
-    }
-    bindings.emplace_back(&graph, this);
-}
+    : controllers_(catalog),
+      served_(graph, *this, "this scene graph has an animator runtime already") {}
 
 AnimatorRuntime::~AnimatorRuntime() {
-    std::erase_if(Bindings(), [this](const auto& binding) { return binding.second == this; });
     for (Animator* animator : animators_) {
         animator->runtime_ = nullptr;
     }
@@ -54,10 +35,8 @@ void AnimatorRuntime::Update(float deltaTime) {
 }
 
 AnimatorRuntime& AnimatorRuntime::Of(const SceneGraph& graph) {
-    for (const auto& [bound, runtime] : Bindings()) {
-        if (bound == &graph) {
-            return *runtime;
-        }
+    if (AnimatorRuntime* runtime = GraphService<AnimatorRuntime>::Find(graph)) {
+        return *runtime;
     }
     throw std::logic_error("no animator runtime serves this scene graph");
 }

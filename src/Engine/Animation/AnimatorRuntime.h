@@ -12,6 +12,7 @@
 // they are created. It may go before them: they then stop being stepped.
 
 #include "Engine/Animation/AnimatorControllers.h"
+#include "Engine/Scene/GraphService.h"
 
 #include <cstddef>
 #include <functional>
@@ -68,6 +69,7 @@ private:
     std::vector<Animator*> animators_;
     std::vector<ProceduralPose*> poses_;
     std::set<std::pair<const AnimatorController*, int>> reported_;
+    GraphService<AnimatorRuntime> served_;
 };
 
 }  // namespace engine

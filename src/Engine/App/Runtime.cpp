@@ -4,19 +4,12 @@
 #include "Engine/Services/LocalRemoteConfig.h"
 #include "Engine/Storage/MemoryKeyValueStore.h"
 
-#include <algorithm>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
 namespace {
-
-// The runtimes alive, for the game's components to find the one that owns their graph.
-std::vector<Runtime*>& Runtimes() {
-    static std::vector<Runtime*> runtimes;
-    return runtimes;
-}
 
 std::unique_ptr<RemoteConfig> MakeRemoteConfig(const std::filesystem::path& file) {
     if (file.empty()) {
@@ -64,22 +57,13 @@ Runtime::Runtime(const RuntimeSettings& settings)
     animators.onAssetError = [this] { RequestQuit(1); };
     materials.onAssetError = [this] { RequestQuit(1); };
     loop.AddHook(FrameStage::AfterUpdate, "tweens", [this] { tweens.Update(); });
-    Runtimes().push_back(this);
-}
-
-Runtime::~Runtime() {
-    std::erase(Runtimes(), this);
 }
 
 Runtime& Runtime::Of(const SceneGraph& graph) {
-    const auto& runtimes = Runtimes();
-    const auto owner =
-        std::find_if(runtimes.begin(), runtimes.end(),
-                     [&graph](const Runtime* runtime) { return &runtime->graph == &graph; });
-    if (owner == runtimes.end()) {
-        throw std::logic_error("this scene graph was made without a runtime");
+    if (Runtime* runtime = GraphService<Runtime>::Find(graph)) {
+        return *runtime;
     }
-    return **owner;
+    throw std::logic_error("this scene graph was made without a runtime");
 }
 
 void Runtime::SetRemoteConfig(std::unique_ptr<RemoteConfig> config) {

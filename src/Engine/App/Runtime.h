@@ -23,6 +23,7 @@
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/MaterialStore.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Scene/GraphService.h"
 #include "Engine/Scene/SceneGraph.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Storage/KeyValueStore.h"
@@ -56,7 +57,6 @@ public:
     /// Throws AssetError for an unusable assets folder and RemoteConfigError for an unusable
     /// remote configuration file.
     explicit Runtime(const RuntimeSettings& settings);
-    ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
@@ -118,6 +118,8 @@ public:
 private:
     bool quitRequested_ = false;
     int exitCode_ = 0;
+    // Last: the game's components find the runtime only while all of it is there.
+    GraphService<Runtime> served_{graph, *this, "this scene graph has a runtime already"};
 };
 
 }  // namespace engine

@@ -6,34 +6,17 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
-#include <utility>
 
 namespace engine::graphs {
 
-namespace {
-
-// Which runtime serves which scene graph. Owners are made by the scene loader with no way to
-// be handed their runtime, so they look it up by the graph they live on. Main thread only.
-std::vector<std::pair<const SceneGraph*, GraphRuntime*>>& Bindings() {
-    static std::vector<std::pair<const SceneGraph*, GraphRuntime*>> bindings;
-    return bindings;
-}
-
-}  // namespace
-
 GraphRuntime::GraphRuntime(SceneGraph& graph, const AssetCatalog& catalog)
-    : tasks_(valueTypes_), assets_(catalog, valueTypes_, tasks_) {
-    auto& bindings = Bindings();
-    if (std::any_of(bindings.begin(), bindings.end(),
-                    [&](const auto& binding) { return binding.first == &graph; })) {
-        throw std::logic_error("this scene graph has a graph runtime already");
-    }
-    bindings.emplace_back(&graph, this);
-}
+    : tasks_(valueTypes_),
+      assets_(catalog, valueTypes_, tasks_),
+      served_(graph, *this, "this scene graph has a graph runtime already") {}
 
 GraphRuntime::~GraphRuntime() {
-    std::erase_if(Bindings(), [this](const auto& binding) { return binding.second == this; });
+    // The stop hooks run below: an owner they start must not attach to a runtime going away.
+    served_.Withdraw();
     for (GraphOwner* owner : owners_) {
         if (owner) {
             owner->ForgetRuntime();
@@ -69,10 +52,8 @@ std::size_t GraphRuntime::ownerCount() const {
 }
 
 GraphRuntime& GraphRuntime::Of(const SceneGraph& graph) {
-    for (const auto& [bound, runtime] : Bindings()) {
-        if (bound == &graph) {
-            return *runtime;
-        }
+    if (GraphRuntime* runtime = GraphService<GraphRuntime>::Find(graph)) {
+        return *runtime;
     }
     throw GraphError("no graph runtime serves this scene graph");
 }

@@ -15,6 +15,7 @@
 #include "Engine/Graphs/GraphAssets.h"
 #include "Engine/Graphs/TaskRegistry.h"
 #include "Engine/Graphs/ValueTypes.h"
+#include "Engine/Scene/GraphService.h"
 
 #include <cstddef>
 #include <functional>
@@ -70,6 +71,7 @@ private:
     std::vector<GraphOwner*> owners_;  // creation order; removed ones are null until compacted
     bool updating_ = false;
     bool holes_ = false;
+    GraphService<GraphRuntime> served_;
 };
 
 }  // namespace engine::graphs

@@ -9,18 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
 namespace {
-
-// The worlds alive and their graphs: how a collider finds the world of its graph.
-std::vector<std::pair<const SceneGraph*, PhysicsWorld*>>& Worlds() {
-    static std::vector<std::pair<const SceneGraph*, PhysicsWorld*>> worlds;
-    return worlds;
-}
 
 void CheckPoint(const glm::vec3& point, const char* query, const char* what) {
     if (!Finite(point)) {
@@ -55,25 +47,16 @@ bool PrepareRay(const glm::vec3& origin, const glm::vec3& direction, float maxDi
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(SceneGraph& graph, const LayerCollisionMatrix& matrix) {
-    if (Of(graph)) {
-        throw std::logic_error("this scene graph already has a physics world");
-    }
+PhysicsWorld::PhysicsWorld(SceneGraph& graph, const LayerCollisionMatrix& matrix)
+    : served_(graph, *this, "this scene graph already has a physics world") {
+    // Built after the refusal, so that a second world costs nothing.
     scene_ = std::make_unique<PhysicsScene>(graph, matrix);
-    Worlds().emplace_back(&graph, this);
 }
 
-PhysicsWorld::~PhysicsWorld() {
-    std::erase_if(Worlds(), [this](const auto& entry) { return entry.second == this; });
-}
+PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld* PhysicsWorld::Of(const SceneGraph& graph) {
-    for (const auto& [owner, world] : Worlds()) {
-        if (owner == &graph) {
-            return world;
-        }
-    }
-    return nullptr;
+    return GraphService<PhysicsWorld>::Find(graph);
 }
 
 SceneGraph& PhysicsWorld::graph() const {

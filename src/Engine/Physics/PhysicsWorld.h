@@ -23,6 +23,7 @@
 
 #include "Engine/Physics/LayerCollisionMatrix.h"
 #include "Engine/Physics/PhysicsTypes.h"
+#include "Engine/Scene/GraphService.h"
 
 #include <glm/vec3.hpp>
 
@@ -96,6 +97,7 @@ private:
     PhysicsScene& scene() const { return *scene_; }
 
     std::unique_ptr<PhysicsScene> scene_;
+    GraphService<PhysicsWorld> served_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 // the graph they live on, when they take a material.
 
 #include "Engine/Render/Material.h"
+#include "Engine/Scene/GraphService.h"
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,6 @@ public:
     /// Serves `graph`, reading materials through `catalog`, which must outlive it. Throws
     /// std::logic_error when `graph` has a material store already.
     MaterialStore(const SceneGraph& graph, const AssetCatalog& catalog);
-    ~MaterialStore();
     MaterialStore(const MaterialStore&) = delete;
     MaterialStore& operator=(const MaterialStore&) = delete;
 
@@ -52,6 +52,7 @@ private:
 
     const AssetCatalog& catalog_;
     std::vector<Entry> entries_;
+    GraphService<MaterialStore> served_;
 };
 
 }  // namespace engine

@@ -7,17 +7,10 @@
 #include "Engine/UI/UiParts.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <utility>
 
 namespace engine::ui {
 
 namespace {
-
-std::vector<std::pair<const SceneGraph*, UiSystem*>>& Systems() {
-    static std::vector<std::pair<const SceneGraph*, UiSystem*>> systems;
-    return systems;
-}
 
 glm::vec2 SizeOf(const Screen& screen) {
     return {static_cast<float>(screen.width), static_cast<float>(screen.height)};
@@ -25,24 +18,13 @@ glm::vec2 SizeOf(const Screen& screen) {
 
 }  // namespace
 
-UiSystem::UiSystem(SceneGraph& graph, const Screen& screen) : graph_(graph), screen_(screen) {
-    if (Of(graph)) {
-        throw std::logic_error("this scene graph already has a UI system");
-    }
-    Systems().emplace_back(&graph, this);
-}
-
-UiSystem::~UiSystem() {
-    std::erase_if(Systems(), [this](const auto& entry) { return entry.second == this; });
-}
+UiSystem::UiSystem(SceneGraph& graph, const Screen& screen)
+    : graph_(graph),
+      screen_(screen),
+      served_(graph, *this, "this scene graph already has a UI system") {}
 
 UiSystem* UiSystem::Of(const SceneGraph& graph) {
-    for (const auto& [owner, system] : Systems()) {
-        if (owner == &graph) {
-            return system;
-        }
-    }
-    return nullptr;
+    return GraphService<UiSystem>::Find(graph);
 }
 
 void UiSystem::ProcessInput(const InputQueue& input) {

@@ -14,6 +14,7 @@
 // what the one before it changed). Drawing updates them once more. One UiSystem per graph; make
 // it before the graph's canvases are enabled and destroy it before the graph.
 
+#include "Engine/Scene/GraphService.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/UiElementList.h"
 
@@ -37,7 +38,6 @@ class UiSystem {
 public:
     /// Throws std::logic_error when `graph` already has a UI system. `screen` must outlive it.
     UiSystem(SceneGraph& graph, const Screen& screen);
-    ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -83,6 +83,7 @@ private:
     std::uint64_t nextSequence_ = 0;
     UiElementList elements_;
     EventSystem events_;
+    GraphService<UiSystem> served_;
 };
 
 }  // namespace engine::ui
