@@ -12,6 +12,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 namespace Client::Extensions {
+
+void SetAllActive(const std::vector<engine::GameObject*>& objects, bool active) {
+    for (engine::GameObject* object : objects) {
+        if (object) {
+            object->SetActive(active);
+        }
+    }
+}
 namespace {
 
 // By pointer: the routine outlives the call. The graph stops it when the group is destroyed.

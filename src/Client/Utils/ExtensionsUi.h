@@ -1,11 +1,17 @@
 #pragma once
-// The game's helpers for UI widgets and the money label: an element's alpha and size, a
-// rectangle kept off the screen's side edges, a row laid out again once its children have
-// settled, and a money label put back to rest.
+// The game's helpers for scene objects, UI widgets and the money label: a list of objects shown
+// or hidden at once, an element's alpha and size, a rectangle kept off the screen's side edges,
+// a row laid out again once its children have settled, and a money label put back to rest.
 
 #include "Engine/Core/Routines.h"
 
 #include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace engine::ui {
 class Canvas;
@@ -19,6 +25,9 @@ struct MoneyIndication;
 }
 
 namespace Client::Extensions {
+
+/// Shows or hides every object of the list; empty entries are skipped.
+void SetAllActive(const std::vector<engine::GameObject*>& objects, bool active);
 
 /// Sets the alpha of the image's (or text's) colour, keeping red, green and blue.
 void SetAlpha(engine::ui::Graphic& image, float alpha);

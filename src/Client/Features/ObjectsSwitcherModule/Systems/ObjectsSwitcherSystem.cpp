@@ -1,21 +1,9 @@
 #include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 
+#include "Client/Utils/ExtensionsUi.h"
 #include "Engine/Ecs/World.h"
-#include "Engine/Scene/GameObject.h"
 
 namespace Client {
-
-namespace {
-
-void SetAllActive(const std::vector<engine::GameObject*>& objects, bool active) {
-    for (engine::GameObject* object : objects) {
-        if (object) {
-            object->SetActive(active);
-        }
-    }
-}
-
-}  // namespace
 
 void ObjectsSwitcherSystem::Setup(engine::ecs::Systems& systems,
                                   Gannet::IGNContainer& /*container*/) {
@@ -36,8 +24,8 @@ void ObjectsSwitcherSystem::Tick(engine::ecs::Systems& /*systems*/) {
         }
         switcher.isInit = true;
         switcher.isInteracted = occupied;
-        SetAllActive(switcher.activeOnInteract, occupied);
-        SetAllActive(switcher.inactiveOnInteract, !occupied);
+        Extensions::SetAllActive(switcher.activeOnInteract, occupied);
+        Extensions::SetAllActive(switcher.inactiveOnInteract, !occupied);
     }
 }
 

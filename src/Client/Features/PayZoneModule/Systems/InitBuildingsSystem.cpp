@@ -1,5 +1,6 @@
 #include "Client/Features/PayZoneModule/Systems/InitBuildingsSystem.h"
 
+#include "Client/Utils/ExtensionsUi.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
@@ -49,11 +50,7 @@ void InitBuildingsSystem::Enable(const ObjectsEnabling& objects, bool bought) co
             object->SetActive(bought);
         }
     }
-    for (engine::GameObject* object : objects.objectsToDisable) {
-        if (object) {
-            object->SetActive(!bought);
-        }
-    }
+    Extensions::SetAllActive(objects.objectsToDisable, !bought);
 }
 
 bool InitBuildingsSystem::IsPaidZone(const engine::GameObject& object) const {

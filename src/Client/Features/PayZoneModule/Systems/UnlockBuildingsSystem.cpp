@@ -1,5 +1,6 @@
 #include "Client/Features/PayZoneModule/Systems/UnlockBuildingsSystem.h"
 
+#include "Client/Utils/ExtensionsUi.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
@@ -35,10 +36,9 @@ void UnlockBuildingsSystem::Setup(engine::ecs::Systems& systems,
     }
     engine::ecs::World& world = *systems.GetWorld();
     _buildings = &world.Filter<Building>().End();
-    _zones = &world.Filter<PayZone>().End();
+    _paidZones = PayZoneHiding(world);
     _buildingPool = &world.GetPool<Building>();
     _enablings = &world.GetPool<ObjectsEnabling>();
-    _payZones = &world.GetPool<PayZone>();
     _gameObjects = &world.GetPool<Gannet::GameObjectRef>();
     _handler = _buildingsService->OnPurchasedItemPay().Add(
         [this](const Gannet::GNTag& tag) { UnlockBuilding(tag); });
@@ -66,24 +66,11 @@ void UnlockBuildingsSystem::UnlockBuilding(const Gannet::GNTag& tag) {
             }
         }
         if (_enablings->Has(building)) {
-            for (engine::GameObject* object : _enablings->Get(building).objectsToEnable) {
-                if (object) {
-                    object->SetActive(true);
-                }
-            }
-            for (engine::GameObject* object : _enablings->Get(building).objectsToDisable) {
-                if (object) {
-                    object->SetActive(false);
-                }
-            }
+            Extensions::SetAllActive(_enablings->Get(building).objectsToEnable, true);
+            Extensions::SetAllActive(_enablings->Get(building).objectsToDisable, false);
         }
     }
-    for (const int zone : *_zones) {
-        if (_payZones->Get(zone).gnTag == tag && _gameObjects->Has(zone) &&
-            _gameObjects->Get(zone).instance) {
-            _gameObjects->Get(zone).instance->SetActive(false);
-        }
-    }
+    _paidZones.HideZonesOf(tag);
 }
 
 }  // namespace Client

@@ -8,6 +8,7 @@
 
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
+#include "Client/Features/PayZoneModule/PayZoneHiding.h"
 #include "Client/Services/BuildingsService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
@@ -35,11 +36,10 @@ private:
     BuildingsService* _buildingsService = nullptr;
     int _handler = 0;
     engine::ecs::Filter* _buildings = nullptr;
-    engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<Building>* _buildingPool = nullptr;
     engine::ecs::Pool<ObjectsEnabling>* _enablings = nullptr;
-    engine::ecs::Pool<PayZone>* _payZones = nullptr;
     engine::ecs::Pool<Gannet::GameObjectRef>* _gameObjects = nullptr;
+    PayZoneHiding _paidZones;
 };
 
 }  // namespace Client

@@ -18,11 +18,9 @@ void UnlockWorkersSystem::Setup(engine::ecs::Systems& systems,
     }
     _world = systems.GetWorld();
     _points = &_world->Filter<WorkerPoint>().End();
-    _zones = &_world->Filter<PayZone>().End();
+    _paidZones = PayZoneHiding(*_world);
     _pointPool = &_world->GetPool<WorkerPoint>();
-    _payZones = &_world->GetPool<PayZone>();
     _transforms = &_world->GetPool<Gannet::TransformRef>();
-    _gameObjects = &_world->GetPool<Gannet::GameObjectRef>();
     _handler = _workersService->OnPurchasedItemPay().Add(
         [this](const Gannet::GNTag& tag) { UnlockWorker(tag); });
 }
@@ -43,12 +41,7 @@ void UnlockWorkersSystem::UnlockWorker(const Gannet::GNTag& tag) {
             SpawnAt(point);
         }
     }
-    for (const int zone : *_zones) {
-        if (_payZones->Get(zone).gnTag == tag && _gameObjects->Has(zone) &&
-            _gameObjects->Get(zone).instance) {
-            _gameObjects->Get(zone).instance->SetActive(false);
-        }
-    }
+    _paidZones.HideZonesOf(tag);
 }
 
 void UnlockWorkersSystem::SpawnAt(int point) {

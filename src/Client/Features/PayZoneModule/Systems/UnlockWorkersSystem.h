@@ -9,6 +9,7 @@
 
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
+#include "Client/Features/PayZoneModule/PayZoneHiding.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
@@ -42,11 +43,9 @@ private:
     int _handler = 0;
     engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _points = nullptr;
-    engine::ecs::Filter* _zones = nullptr;
     engine::ecs::Pool<WorkerPoint>* _pointPool = nullptr;
-    engine::ecs::Pool<PayZone>* _payZones = nullptr;
     engine::ecs::Pool<Gannet::TransformRef>* _transforms = nullptr;
-    engine::ecs::Pool<Gannet::GameObjectRef>* _gameObjects = nullptr;
+    PayZoneHiding _paidZones;
 };
 
 }  // namespace Client
