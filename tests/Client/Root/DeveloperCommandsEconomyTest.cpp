@@ -10,7 +10,6 @@
 namespace Client {
 namespace {
 
-using testing::HasSubstr;
 
 using DeveloperCommandsEconomyTest = GameRunTest;
 
@@ -63,24 +62,17 @@ TEST_F(DeveloperCommandsEconomyTest, PayPaysIntoAPurchaseAndBadArgumentsAreExpla
     EXPECT_EQ(run.runtime.state.Take()["workers"]["Workers/Bar Cashier"]["unlocked"], true);
     EXPECT_EQ(run.runtime.state.Take()["wallet"]["Items/Cash"]["count"], 0) << "no cash taken";
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
-    for (const Case& c :
-         {Case{"Unlock", "expected 1 argument"},
-          Case{"Unlock Buildings/Nowhere", "no tag is named 'Buildings/Nowhere'"},
-          Case{"Unlock Items/Cash", "'Items/Cash' is neither a building nor a worker"},
-          Case{"Pay Items/Cash 5", "'Items/Cash' is neither a building nor a worker"},
-          Case{"Pay Buildings/Boat lots", "COUNT must be a whole number, got 'lots'"},
-          Case{"Pay Buildings/Boat 0",
-               "COUNT must be between 1 and 380, what is still due in Items/Cash"},
-          Case{"Pay Buildings/Boat 381", "COUNT must be between 1 and 380"},
-          Case{"Pay \"Workers/Bar Cashier\" 1", "'Workers/Bar Cashier' has nothing left to pay"}}) {
-        const engine::ConsoleResult result = console.Execute(c.line);
-        EXPECT_FALSE(result.ok) << c.line;
-        EXPECT_THAT(result.text, HasSubstr(c.reason)) << c.line;
-    }
+    ExpectRefused(
+        console,
+        {{"Unlock", "expected 1 argument"},
+         {"Unlock Buildings/Nowhere", "no tag is named 'Buildings/Nowhere'"},
+         {"Unlock Items/Cash", "'Items/Cash' is neither a building nor a worker"},
+         {"Pay Items/Cash 5", "'Items/Cash' is neither a building nor a worker"},
+         {"Pay Buildings/Boat lots", "COUNT must be a whole number, got 'lots'"},
+         {"Pay Buildings/Boat 0",
+          "COUNT must be between 1 and 380, what is still due in Items/Cash"},
+         {"Pay Buildings/Boat 381", "COUNT must be between 1 and 380"},
+         {"Pay \"Workers/Bar Cashier\" 1", "'Workers/Bar Cashier' has nothing left to pay"}});
 }
 
 }  // namespace

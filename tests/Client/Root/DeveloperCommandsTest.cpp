@@ -10,8 +10,6 @@
 namespace Client {
 namespace {
 
-using testing::HasSubstr;
-
 using DeveloperCommandsTest = GameRunTest;
 
 TEST_F(DeveloperCommandsTest, AddedCashIsSavedAndReportedByTheNextRun) {
@@ -37,23 +35,15 @@ TEST_F(DeveloperCommandsTest, ParameterLevelsAreSetAndBadArgumentsAreExplained) 
     ASSERT_TRUE(console.Execute("SetParameterLevel PlayerParameters/CleaningSpeed 1").ok);
     EXPECT_EQ(run.runtime.state.Take()["parameters"]["PlayerParameters/CleaningSpeed"]["level"], 1);
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
-    for (const Case& c :
-         {Case{"AddItem Items/Cash", "expected 2 arguments, got 1"},
-          Case{"AddItem Items/Nothing 3", "no tag is named 'Items/Nothing'"},
-          Case{"AddItem Items/Cash many", "COUNT must be a whole number, got 'many'"},
-          Case{"AddItem PlayerParameters/CleaningSpeed 1", "is not an item of the wallet"},
-          Case{"SetParameterLevel Items/Cash 1", "is not a player parameter"},
-          Case{"SetParameterLevel PlayerParameters/CleaningSpeed 999", "SetParameterLevel: "},
-          Case{"AddItem Items/Cash\nX 3", "no tag is named 'Items/Cash\\nX'"},
-          Case{"AddItem Items/Cash 3\r", "COUNT must be a whole number, got '3\\r'"}}) {
-        const engine::ConsoleResult result = console.Execute(c.line);
-        EXPECT_FALSE(result.ok) << c.line;
-        EXPECT_THAT(result.text, HasSubstr(c.reason)) << c.line;
-    }
+    ExpectRefused(console,
+                  {{"AddItem Items/Cash", "expected 2 arguments, got 1"},
+                   {"AddItem Items/Nothing 3", "no tag is named 'Items/Nothing'"},
+                   {"AddItem Items/Cash many", "COUNT must be a whole number, got 'many'"},
+                   {"AddItem PlayerParameters/CleaningSpeed 1", "is not an item of the wallet"},
+                   {"SetParameterLevel Items/Cash 1", "is not a player parameter"},
+                   {"SetParameterLevel PlayerParameters/CleaningSpeed 999", "SetParameterLevel: "},
+                   {"AddItem Items/Cash\nX 3", "no tag is named 'Items/Cash\\nX'"},
+                   {"AddItem Items/Cash 3\r", "COUNT must be a whole number, got '3\\r'"}});
 }
 
 TEST_F(DeveloperCommandsTest, TheWalletStopsAtItsEndsInsteadOfWrapping) {
@@ -88,23 +78,15 @@ TEST_F(DeveloperCommandsTest, SpawnLaysPooledObjectsAroundAPointAndTheStateCount
     }
     EXPECT_TRUE(pile) << state["stacks"].dump();
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
-    for (const Case& c :
-         {Case{"Spawn Items/Cash 1 0", "expected 4 arguments, got 3"},
-          Case{"Spawn Items/Nothing 1 0 0", "no pool template is named 'Items/Nothing'"},
-          Case{"Spawn Items/Cash 0 0 0", "COUNT must be between 1 and 200, got 0"},
-          Case{"Spawn Items/Cash 201 0 0", "COUNT must be between 1 and 200, got 201"},
-          Case{"Spawn Items/Cash 2.5 0 0", "COUNT must be a whole number, got '2.5'"},
-          Case{"Spawn Items/Cash 1 east 0", "X must be a number, got 'east'"},
-          Case{"Spawn Items/Cash 1 0 nan", "Z must be a number, got 'nan'"},
-          Case{"Spawn Items/Cash 1 1e9 0", "X and Z must lie within 10000 of the origin"}}) {
-        const engine::ConsoleResult refused = console.Execute(c.line);
-        EXPECT_FALSE(refused.ok) << c.line;
-        EXPECT_THAT(refused.text, HasSubstr(c.reason)) << c.line;
-    }
+    ExpectRefused(console,
+                  {{"Spawn Items/Cash 1 0", "expected 4 arguments, got 3"},
+                   {"Spawn Items/Nothing 1 0 0", "no pool template is named 'Items/Nothing'"},
+                   {"Spawn Items/Cash 0 0 0", "COUNT must be between 1 and 200, got 0"},
+                   {"Spawn Items/Cash 201 0 0", "COUNT must be between 1 and 200, got 201"},
+                   {"Spawn Items/Cash 2.5 0 0", "COUNT must be a whole number, got '2.5'"},
+                   {"Spawn Items/Cash 1 east 0", "X must be a number, got 'east'"},
+                   {"Spawn Items/Cash 1 0 nan", "Z must be a number, got 'nan'"},
+                   {"Spawn Items/Cash 1 1e9 0", "X and Z must lie within 10000 of the origin"}});
 }
 
 // The order shows in the state while it runs; its bundles fly onto the cash pile one by one.
@@ -141,27 +123,19 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
     EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty());
     EXPECT_EQ(pileItems(), before + 3);
 
-    struct Case {
-        const char* line;
-        const char* reason;
-    };
-    for (const Case& c :
-         {Case{"SpawnInto Items/Cash 1 0 0 0", "expected 6 arguments, got 5"},
-          Case{"SpawnInto Items/Nothing 1 0 0 0 Player",
-               "no pool template is named 'Items/Nothing'"},
-          Case{"SpawnInto Items/Cash 0 0 0 0 Player", "COUNT must be between 1 and 200, got 0"},
-          Case{"SpawnInto Items/Cash 1 soon 0 0 Player", "DELAY must be a number, got 'soon'"},
-          Case{"SpawnInto Items/Cash 1 -1 0 0 Player",
-               "DELAY must be between 0 and 60 seconds, got '-1'"},
-          Case{"SpawnInto Items/Cash 1 0 0 1e9 Player", "X and Z must lie within 10000"},
-          Case{"SpawnInto Items/Cash 1 0 0 0 Nobody", "no active object is named 'Nobody'"},
-          Case{"SpawnInto Items/Cash 1 0 0 0 Sun", "'Sun' has no stack for 'Items/Cash'"},
-          Case{"SpawnInto Characters/Buyer 1 0 0 0 Player",
-               "'Characters/Buyer' is not a pickable item"}}) {
-        const engine::ConsoleResult refused = console.Execute(c.line);
-        EXPECT_FALSE(refused.ok) << c.line;
-        EXPECT_THAT(refused.text, HasSubstr(c.reason)) << c.line;
-    }
+    ExpectRefused(
+        console,
+        {{"SpawnInto Items/Cash 1 0 0 0", "expected 6 arguments, got 5"},
+         {"SpawnInto Items/Nothing 1 0 0 0 Player", "no pool template is named 'Items/Nothing'"},
+         {"SpawnInto Items/Cash 0 0 0 0 Player", "COUNT must be between 1 and 200, got 0"},
+         {"SpawnInto Items/Cash 1 soon 0 0 Player", "DELAY must be a number, got 'soon'"},
+         {"SpawnInto Items/Cash 1 -1 0 0 Player",
+          "DELAY must be between 0 and 60 seconds, got '-1'"},
+         {"SpawnInto Items/Cash 1 0 0 1e9 Player", "X and Z must lie within 10000"},
+         {"SpawnInto Items/Cash 1 0 0 0 Nobody", "no active object is named 'Nobody'"},
+         {"SpawnInto Items/Cash 1 0 0 0 Sun", "'Sun' has no stack for 'Items/Cash'"},
+         {"SpawnInto Characters/Buyer 1 0 0 0 Player",
+          "'Characters/Buyer' is not a pickable item"}});
     EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty()) << "nothing ordered";
 }
 

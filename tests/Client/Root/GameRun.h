@@ -4,6 +4,7 @@
 // empty folder for the save, removed afterwards, with the terminal log kept quiet.
 
 #include "Client/RegisterGameComponents.h"
+#include "Engine/App/Console.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/KeyValueStoreFile.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <unistd.h>
 
@@ -27,6 +29,22 @@ public:
     }
     engine::Runtime runtime;
 };
+
+/// A console line and a piece of the reason it must be refused with.
+struct Refusal {
+    const char* line;
+    const char* reason;
+};
+
+/// Each line is refused, with its reason in the text.
+inline void ExpectRefused(engine::Console& console, std::initializer_list<Refusal> refusals) {
+    for (const Refusal& refusal : refusals) {
+        const engine::ConsoleResult result = console.Execute(refusal.line);
+        EXPECT_FALSE(result.ok) << refusal.line;
+        EXPECT_NE(result.text.find(refusal.reason), std::string::npos)
+            << refusal.line << ": " << result.text;
+    }
+}
 
 class GameRunTest : public ::testing::Test {
 protected:
