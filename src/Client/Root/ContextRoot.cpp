@@ -8,6 +8,7 @@
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/ProductsService.h"
 #include "Client/Services/SaveService.h"
+#include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
@@ -101,6 +102,7 @@ void ContextRoot::BindServices(IGNContainer& container) {
     container.Bind<WorkersService>(std::make_unique<WorkersService>());
     container.Bind<ProductsService>(std::make_unique<ProductsService>());
     container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
+    container.Bind<SoundService>(std::make_unique<SoundService>(runtime.audio));
 }
 
 void ContextRoot::Init(IGNContainer& container) {

@@ -14,6 +14,7 @@
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
+#include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
@@ -79,6 +80,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       buildings_(Require<BuildingsService>(container, "BuildingsService")),
       workers_(Require<WorkersService>(container, "WorkersService")),
       parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")),
+      sound_(Require<SoundService>(container, "SoundService")),
       pools_(RequirePools(container)),
       poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
@@ -140,6 +142,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
+    RegisterSound();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -149,6 +152,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
+    UnregisterSound();
     for (const char* section :
          {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
