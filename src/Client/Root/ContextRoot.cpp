@@ -1,6 +1,7 @@
 #include "Client/Root/ContextRoot.h"
 
 #include "Client/Databases/GameDatabases.h"
+#include "Client/Balance/BalanceService.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Client/Services/InputService.h"
@@ -103,6 +104,7 @@ void ContextRoot::BindServices(IGNContainer& container) {
     container.Bind<ProductsService>(std::make_unique<ProductsService>());
     container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
     container.Bind<SoundService>(std::make_unique<SoundService>(runtime.audio));
+    container.Bind<BalanceService>(std::make_unique<BalanceService>(runtime.time));
 }
 
 void ContextRoot::Init(IGNContainer& container) {
