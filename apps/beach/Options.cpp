@@ -29,6 +29,7 @@ engine::CommandLine Declare() {
         .Value("--remote-config", "FILE",
                "a JSON object file standing in for the remote configuration")
         .Flag("--debug", "print the debug log, also in a release build")
+        .Flag("--autoplay", "let the autopilot play, through the joystick as a player would")
         .Value("--save", "PATH",
                "the save file (default $XDG_DATA_HOME/beach/save.db, or ~/.local/share/...)")
         .Flag("--reset-save", "start from an empty save")
@@ -85,6 +86,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.help = line.Has("--help");
     options.headless = line.Has("--headless");
     options.debug = line.Has("--debug");
+    options.autoplay = line.Has("--autoplay");
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
     options.scene = line.Get("--scene").value_or("scenes/Main");
     options.remoteConfig = FilePath(line, "--remote-config");

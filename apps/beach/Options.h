@@ -14,6 +14,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool debug = false;
+    bool autoplay = false;
     std::string assets;
     std::string scene;
     std::string remoteConfig;  // empty: no remote configuration file

@@ -1,6 +1,7 @@
 // The game's executable: reads the command line, builds the engine runtime, loads the scene
 // and hands it to a driver.
 
+#include "Client/Autopilot/Autopilot.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
@@ -39,6 +40,9 @@ void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     beach::OpenSave(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
+    if (options.autoplay) {
+        runtime.graph.CreateObject("Autopilot").AddComponent<Client::Autopilot>();
+    }
     beach::ExecuteAfterStart(runtime, options);
 }
 

@@ -1,0 +1,103 @@
+#include "Client/Autopilot/AutopilotChoice.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <limits>
+
+namespace Client {
+
+namespace {
+
+constexpr float kSamePlace = 0.5f;
+constexpr float kHeadway = 0.3f;
+constexpr double kRepress = 1.0;
+constexpr double kPatience = 4.0;
+
+bool Abandoned(const glm::vec3& place, const std::vector<GivenUp>& givenUp, double now) {
+    return std::any_of(givenUp.begin(), givenUp.end(), [&](const GivenUp& gone) {
+        return gone.until > now && FlatDistance(gone.position, place) < kSamePlace;
+    });
+}
+
+// The best place by `better`, among those `eligible` and not given up; null for none.
+template <class Eligible, class Better>
+const SeenPlace* Best(const std::vector<SeenPlace>& places, const std::vector<GivenUp>& givenUp,
+                      double now, Eligible eligible, Better better) {
+    const SeenPlace* best = nullptr;
+    for (const SeenPlace& place : places) {
+        if (eligible(place) && !Abandoned(place.position, givenUp, now) &&
+            (!best || better(place, *best))) {
+            best = &place;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void Headway::Restart(float distance, double now) {
+    best_ = distance;
+    since_ = now;
+    repressed_ = false;
+}
+
+Headway::Verdict Headway::Watch(float distance, double now) {
+    if (distance < best_ - kHeadway) {
+        Restart(distance, now);
+        return Verdict::Going;
+    }
+    if (now - since_ > kPatience) {
+        Restart(distance, now);
+        return Verdict::GiveUp;
+    }
+    if (now - since_ > kRepress && !repressed_) {
+        repressed_ = true;
+        return Verdict::Repress;
+    }
+    return Verdict::Going;
+}
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
+AutopilotGoal ChooseGoal(const AutopilotSight& sight, const std::vector<GivenUp>& givenUp,
+                         double now) {
+    const auto nearer = [&sight](const SeenPlace& a, const SeenPlace& b) {
+        return FlatDistance(a.position, sight.player) < FlatDistance(b.position, sight.player);
+    };
+    if (const SeenPlace* zone = Best(
+            sight.payZones, givenUp, now,
+            [&](const SeenPlace& place) { return place.count > 0 && place.count <= sight.cash; },
+            [&](const SeenPlace& a, const SeenPlace& b) {
+                return a.count < b.count || (a.count == b.count && nearer(a, b));
+            })) {
+        return {AutopilotAim::Buy, zone->position, 0.4f};
+    }
+    const auto takesTrash = [](const SeenPlace& place) { return place.takesTrash; };
+    const SeenPlace* drop =
+        sight.carried > 0 ? Best(sight.dropZones, givenUp, now, takesTrash, nearer) : nullptr;
+    if (drop && sight.carried >= sight.capacity) {
+        return {AutopilotAim::Unload, drop->position, 0.6f};
+    }
+    if (const SeenPlace* pile = Best(
+            sight.pickupZones, givenUp, now, [](const SeenPlace& place) { return place.count > 0; },
+            [&](const SeenPlace& a, const SeenPlace& b) {
+                return a.count > b.count || (a.count == b.count && nearer(a, b));
+            })) {
+        return {AutopilotAim::Collect, pile->position, 0.6f};
+    }
+    if (sight.carried < sight.capacity) {
+        if (const SeenPlace* trash = Best(
+                sight.looseTrash, givenUp, now, [](const SeenPlace&) { return true; }, nearer)) {
+            return {AutopilotAim::PickUpTrash, trash->position, 0.3f};
+        }
+    }
+    if (drop) {
+        return {AutopilotAim::Unload, drop->position, 0.6f};
+    }
+    return {};
+}
+
+}  // namespace Client
