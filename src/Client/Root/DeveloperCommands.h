@@ -31,12 +31,18 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it).
+// and whether somebody attends it); and, for the screens (DeveloperCommandsScreens.cpp),
+// "screens" (every screen of the UI database by name: shown, showing, closing or closed), and
+// the lookup that lets input scripts click buttons by identifier.
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <glm/vec2.hpp>
+
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -55,6 +61,8 @@ class GNPoolsDatabase;
 class GNPrefabContainer;
 class GNSplitPoolService;
 class GNTag;
+class GNUIDatabase;
+class IGNUIService;
 }  // namespace Gannet
 
 namespace Client {
@@ -115,6 +123,11 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The screens' report section and the scripts' button lookup (DeveloperCommandsScreens.cpp).
+    void RegisterScreens(Gannet::IGNContainer& container);
+    void UnregisterScreens();
+    nlohmann::json Screens() const;
+    std::optional<glm::vec2> LocateButton(std::string_view name, int index) const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -136,6 +149,8 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    Gannet::IGNUIService* ui_ = nullptr;
+    const Gannet::GNUIDatabase* uiDatabase_ = nullptr;
 };
 
 }  // namespace Client
