@@ -26,6 +26,8 @@ public:
 
     engine::ui::Canvas* Canvas() const { return _canvas; }
     const GNScreen& Screen() const { return _screen; }
+    /// Which screen the view is, for views made in code; before the view is injected.
+    void SetScreen(const GNScreen& screen) { _screen = screen; }
     /// The service's state for the screen; Closed before injection.
     GNScreenState State() const;
 
