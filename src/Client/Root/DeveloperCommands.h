@@ -35,9 +35,8 @@
 // "screens" (every screen of the UI database by name: shown, showing, closing or closed), and
 // the lookup that lets input scripts click buttons by identifier.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <span>

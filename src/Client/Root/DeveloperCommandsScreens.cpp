@@ -18,9 +18,9 @@ namespace Client {
 namespace {
 
 // Calls `visit(screen, fullName)` for every screen of the database, in its order.
-void ForEachScreen(const Gannet::GNUIDatabase& database,
-                   const std::function<void(const Gannet::GNScreenContainer&,
-                                            const std::string&)>& visit) {
+void ForEachScreen(
+    const Gannet::GNUIDatabase& database,
+    const std::function<void(const Gannet::GNScreenContainer&, const std::string&)>& visit) {
     for (const Gannet::GNScreenGroupContainer& group : database.ScreenGroupsContainers()) {
         for (const Gannet::GNScreenContainer& screen : group.ScreenContainers()) {
             visit(screen, group.Name() + "/" + screen.Name());
@@ -49,33 +49,32 @@ void DeveloperCommands::UnregisterScreens() {
 
 nlohmann::json DeveloperCommands::Screens() const {
     nlohmann::json report = nlohmann::json::object();
-    ForEachScreen(*uiDatabase_, [&](const Gannet::GNScreenContainer& screen,
-                                    const std::string& name) {
-        report[name] =
-            Gannet::GNScreenStateName(ui_->GetScreenState(Gannet::GNScreen(screen.Id(), name)));
-    });
+    ForEachScreen(
+        *uiDatabase_, [&](const Gannet::GNScreenContainer& screen, const std::string& name) {
+            report[name] =
+                Gannet::GNScreenStateName(ui_->GetScreenState(Gannet::GNScreen(screen.Id(), name)));
+        });
     return report;
 }
 
-std::optional<glm::vec2> DeveloperCommands::LocateButton(std::string_view name,
-                                                         int index) const {
+std::optional<glm::vec2> DeveloperCommands::LocateButton(std::string_view name, int index) const {
     std::optional<glm::vec2> found;
-    ForEachScreen(*uiDatabase_, [&](const Gannet::GNScreenContainer& screen,
-                                    const std::string& screenName) {
-        for (const Gannet::GNButtonContainer& button : screen.ButtonContainers()) {
-            const std::string buttonName = screenName + "/" + button.Name();
-            if (found || buttonName != name) {
-                continue;
-            }
-            const engine::ui::RectTransform* widget =
-                ui_->GetButton(Gannet::GNButton(button.Id(), buttonName), index);
-            if (widget) {
-                glm::vec2 corners[4];
-                widget->GetWorldCorners(corners);
-                found = (corners[0] + corners[2]) * 0.5f;
-            }
-        }
-    });
+    ForEachScreen(*uiDatabase_,
+                  [&](const Gannet::GNScreenContainer& screen, const std::string& screenName) {
+                      for (const Gannet::GNButtonContainer& button : screen.ButtonContainers()) {
+                          const std::string buttonName = screenName + "/" + button.Name();
+                          if (found || buttonName != name) {
+                              continue;
+                          }
+                          const engine::ui::RectTransform* widget =
+                              ui_->GetButton(Gannet::GNButton(button.Id(), buttonName), index);
+                          if (widget) {
+                              glm::vec2 corners[4];
+                              widget->GetWorldCorners(corners);
+                              found = (corners[0] + corners[2]) * 0.5f;
+                          }
+                      }
+                  });
     return found;
 }
 

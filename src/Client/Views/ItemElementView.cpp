@@ -35,8 +35,8 @@ void ItemElementView::OnShowScreen(const Gannet::GNScreen& shown) {
     }
     // A second show does not follow twice.
     if (_onItemUpdate == 0) {
-        _onItemUpdate = _itemService->OnItemUpdate().Add(
-            [this](const Gannet::GNTag& tag) { UpdateView(tag); });
+        _onItemUpdate =
+            _itemService->OnItemUpdate().Add([this](const Gannet::GNTag& tag) { UpdateView(tag); });
     }
     UpdateView(itemTag);
 }

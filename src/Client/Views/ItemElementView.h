@@ -19,8 +19,12 @@ class ItemElementView : public Gannet::GNView {
 public:
     ItemElementView() = default;
     ItemElementView(const ItemElementView& other)
-        : GNObject(other), IGNInjectable(other), GNView(other), screen(other.screen),
-          itemTag(other.itemTag), itemText(other.itemText) {}
+        : GNObject(other),
+          IGNInjectable(other),
+          GNView(other),
+          screen(other.screen),
+          itemTag(other.itemTag),
+          itemText(other.itemText) {}
 
     Gannet::GNScreen screen = Gannet::GNNone<Gannet::GNScreen>();
     Gannet::GNTag itemTag;

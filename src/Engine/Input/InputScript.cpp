@@ -148,17 +148,14 @@ InputScript::Event ReadEvent(const nlohmann::json& entry, std::string_view sourc
         }
     } else {
         reader.OnlyKeys({"time", "event", "x", "y", "pointer"});
-        event.viewport.x =
-            static_cast<float>(reader.Number("x", 0.0, 1.0, "a number from 0 to 1"));
-        event.viewport.y =
-            static_cast<float>(reader.Number("y", 0.0, 1.0, "a number from 0 to 1"));
+        event.viewport.x = static_cast<float>(reader.Number("x", 0.0, 1.0, "a number from 0 to 1"));
+        event.viewport.y = static_cast<float>(reader.Number("y", 0.0, 1.0, "a number from 0 to 1"));
     }
     if (reader.Has("pointer")) {
         event.pointerId = reader.WholeNumber("pointer", kMaxPointerId);
     }
     return event;
 }
-
 
 }  // namespace
 

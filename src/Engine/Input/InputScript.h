@@ -16,8 +16,8 @@
 // "pointer" is the pointer id (0 the mouse, touches from 1; default 0); key names are those of
 // KeyNames.h. A click presses and releases the pointer on the middle of a button named by its
 // identifier, wherever the layout puts it; "index" (default 0) picks one of several widgets of
-// the same button, in the order they registered. Events are sorted by time when loaded (ties keep the file's order). Any other key
-// in an entry is an error, so that typos do not pass.
+// the same button, in the order they registered. Events are sorted by time when loaded (ties keep
+// the file's order). Any other key in an entry is an error, so that typos do not pass.
 
 #include "Engine/Input/Input.h"
 
@@ -63,7 +63,8 @@ public:
 
     /// The middle of the `index`-th widget of the button named `button`, in screen pixels
     /// (from the bottom left), or nothing when there is no such button.
-    using ButtonLocator = std::function<std::optional<glm::vec2>(std::string_view button, int index)>;
+    using ButtonLocator =
+        std::function<std::optional<glm::vec2>(std::string_view button, int index)>;
 
     /// Reads and checks the file. Throws InputScriptError.
     static InputScript Load(const std::filesystem::path& file);

@@ -1,6 +1,5 @@
-#include "Gannet/UI/IGNScreenAnimation.h"
-
 #include "Engine/Core/Excerpt.h"
+#include "Gannet/UI/IGNScreenAnimation.h"
 #include "Gannet/UI/ScreenAnimations.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +27,7 @@ GNScreenAnimationList& GNScreenAnimationList::operator=(const GNScreenAnimationL
 namespace {
 
 using AnimationReader = std::unique_ptr<IGNScreenAnimation> (*)(const nlohmann::json& fields,
-                                                               engine::ReferenceResolver& refs);
+                                                                engine::ReferenceResolver& refs);
 
 template <class Kind>
 std::unique_ptr<IGNScreenAnimation> ReadAnimation(const nlohmann::json& fields,

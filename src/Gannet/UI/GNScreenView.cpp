@@ -5,8 +5,7 @@
 namespace Gannet {
 
 GNScreenState GNScreenView::State() const {
-    return _uiServiceInternal ? _uiServiceInternal->GetScreenState(_screen)
-                              : GNScreenState::Closed;
+    return _uiServiceInternal ? _uiServiceInternal->GetScreenState(_screen) : GNScreenState::Closed;
 }
 
 void GNScreenView::ShowScreen() {

@@ -46,8 +46,7 @@ engine::GameObject* GNUIService::GetScreenRootGO(const GNScreen& screen) const {
 
 engine::ui::RectTransform* GNUIService::GetButton(const GNButton& button, int id) const {
     const auto widgets = _buttonsMap.find(button);
-    if (widgets == _buttonsMap.end() || id < 0 ||
-        id >= static_cast<int>(widgets->second.size())) {
+    if (widgets == _buttonsMap.end() || id < 0 || id >= static_cast<int>(widgets->second.size())) {
         return nullptr;
     }
     return widgets->second[static_cast<std::size_t>(id)];

@@ -11,7 +11,9 @@ class PopUpView : public ScreenView {
 public:
     PopUpView() = default;
     PopUpView(const PopUpView& other)
-        : GNObject(other), IGNInjectable(other), ScreenView(other),
+        : GNObject(other),
+          IGNInjectable(other),
+          ScreenView(other),
           hideByDefault(other.hideByDefault) {}
 
     bool hideByDefault = true;

@@ -20,8 +20,11 @@ class ScreenAnimationView : public GNScreenView {
 public:
     ScreenAnimationView() = default;
     ScreenAnimationView(const ScreenAnimationView& other)
-        : GNObject(other), IGNInjectable(other), GNScreenView(other),
-          hideByDefault(other.hideByDefault), showAnimations(other.showAnimations),
+        : GNObject(other),
+          IGNInjectable(other),
+          GNScreenView(other),
+          hideByDefault(other.hideByDefault),
+          showAnimations(other.showAnimations),
           closeAnimations(other.closeAnimations) {}
 
     bool hideByDefault = true;

@@ -43,14 +43,14 @@ private:
     IGNUIService* _uiService = nullptr;
 };
 
-#define GN_SCREEN_STATE_CONDITION(Name, State)                                                 \
-    class Name : public ScreenStateConditionTask {                                             \
-        GN_TYPE(Name, ScreenStateConditionTask)                                                \
-    public:                                                                                    \
-        Name() : ScreenStateConditionTask(GNScreenState::State) {}                             \
-        static void DescribeParameters(engine::graphs::TaskParameters<Name>& parameters) {     \
-            DescribeScreenParameter(parameters);                                               \
-        }                                                                                      \
+#define GN_SCREEN_STATE_CONDITION(Name, State)                                             \
+    class Name : public ScreenStateConditionTask {                                         \
+        GN_TYPE(Name, ScreenStateConditionTask)                                            \
+    public:                                                                                \
+        Name() : ScreenStateConditionTask(GNScreenState::State) {}                         \
+        static void DescribeParameters(engine::graphs::TaskParameters<Name>& parameters) { \
+            DescribeScreenParameter(parameters);                                           \
+        }                                                                                  \
     };
 
 GN_SCREEN_STATE_CONDITION(ShowScreenConditionTask, Showing)

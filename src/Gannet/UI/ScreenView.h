@@ -12,7 +12,8 @@ class ScreenView : public GNScreenView {
     GN_TYPE(ScreenView, GNScreenView)
 public:
     ScreenView() = default;
-    ScreenView(const ScreenView& other) : GNObject(other), IGNInjectable(other), GNScreenView(other) {}
+    ScreenView(const ScreenView& other)
+        : GNObject(other), IGNInjectable(other), GNScreenView(other) {}
 
     static void DescribeFields(engine::FieldList<ScreenView>& fields) {
         DescribeScreenFields(fields);

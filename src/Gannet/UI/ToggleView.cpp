@@ -19,9 +19,8 @@ void ToggleView::PreInit() {
 void ToggleView::Init() {
     GNView::Init();
     if (_toggle) {
-        _valueListener = _toggle->onValueChanged.AddListener([this](bool value) {
-            OnToggleClick(value);
-        });
+        _valueListener =
+            _toggle->onValueChanged.AddListener([this](bool value) { OnToggleClick(value); });
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(GNUIServiceTest, RegisteredScreensMoveThroughTheirStatesAndRaiseEachEvent
     EXPECT_EQ(ui.GetScreenState(upgrade), GNScreenState::Closed);
     const std::string name = upgrade.Name();
     EXPECT_EQ(raised, (std::vector<std::string>{"show " + name, "show " + name, "shown " + name,
-                                                 "close " + name, "closed " + name}));
+                                                "close " + name, "closed " + name}));
 }
 
 TEST_F(GNUIServiceTest, UnregisteredAndNoneScreensAreIgnored) {

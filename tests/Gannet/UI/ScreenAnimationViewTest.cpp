@@ -104,8 +104,8 @@ TEST_F(ScreenAnimationViewTest, CurvesWithATimeOfZero) {
         bool moved;   // to x = 30
     };
     const Case cases[] = {
-        {"a fade writes nothing", [] { return std::unique_ptr<IGNScreenAnimation>(FadeCurve(0.0f)); },
-         1.0f, false},
+        {"a fade writes nothing",
+         [] { return std::unique_ptr<IGNScreenAnimation>(FadeCurve(0.0f)); }, 1.0f, false},
         {"a move writes once, at its end",
          [] {
              auto move = std::make_unique<MoveCurveScreenAnimation>();

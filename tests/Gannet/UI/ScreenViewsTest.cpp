@@ -49,8 +49,10 @@ protected:
 
 TEST_F(ScreenViewsTest, APressReachesTheServiceBeforeTheViewsHook) {
     LoggingButtonView& view = AddButton(close);
-    service->OnButtonClick().Add([](const GNButton& b) { pressLog.push_back("event " + b.Name()); });
-    ASSERT_EQ(service->GetButton(close, 0), view.gameObject().GetComponent<engine::ui::RectTransform>());
+    service->OnButtonClick().Add(
+        [](const GNButton& b) { pressLog.push_back("event " + b.Name()); });
+    ASSERT_EQ(service->GetButton(close, 0),
+              view.gameObject().GetComponent<engine::ui::RectTransform>());
 
     view.gameObject().GetComponent<engine::ui::Button>()->OnPointerClick({});
     EXPECT_EQ(pressLog, (std::vector<std::string>{"event " + close.Name(), "hook"}));
@@ -79,7 +81,8 @@ TEST_F(ScreenViewsTest, APopUpStartsHiddenAndShowsAndHidesAtOnce) {
 }
 
 TEST_F(ScreenViewsTest, AScreenViewWithoutACanvasGroupIgnoresShowing) {
-    AddScreen<PopUpView>(workers, [](PopUpView&) {}, false);
+    AddScreen<PopUpView>(
+        workers, [](PopUpView&) {}, false);
     service->ShowScreen(workers);
     EXPECT_EQ(service->GetScreenState(workers), GNScreenState::Showing);
 }

@@ -29,7 +29,8 @@ std::string WaitFor(const std::string& condition, const std::string& param,
                     const std::string& value) {
     return R"({ "kind": "stateMachine", "start": "Waiting", "states": [
         { "name": "Waiting", "transitions": [ { "to": "Held", "conditions": [
-            { "task": ")" + condition + R"(", "params": { ")" + param + R"(": )" + value +
+            { "task": ")" +
+           condition + R"(", "params": { ")" + param + R"(": )" + value +
            R"( } } ] } ] },
         { "name": "Held", "final": true } ] })";
 }
@@ -49,15 +50,17 @@ protected:
                                       "ScreenShownConditionTask", "ScreenClosedConditionTask"}) {
             Write(std::string("graphs/") + condition, WaitFor(condition, "_screen", screen));
         }
-        Write("graphs/Clicked", WaitFor("ButtonClickedScreenConditionTask", "Button", Json(kClose)));
-        Write("graphs/Toggled", WaitFor("ToggleClickedScreenConditionTask", "Toggle", Json(kSound)));
+        Write("graphs/Clicked",
+              WaitFor("ButtonClickedScreenConditionTask", "Button", Json(kClose)));
+        Write("graphs/Toggled",
+              WaitFor("ToggleClickedScreenConditionTask", "Toggle", Json(kSound)));
         OpenWithService();
         service->Register(workers, runtime->graph.CreateObject("Workers"));
     }
 
     engine::graphs::StateMachineOwner& Started(const std::string& key) {
-        auto& owner = AddOwner<engine::graphs::StateMachineOwner>(
-            runtime->graph.CreateObject(key), "graphs/" + key);
+        auto& owner = AddOwner<engine::graphs::StateMachineOwner>(runtime->graph.CreateObject(key),
+                                                                  "graphs/" + key);
         owner.StartGraph();
         RunFrames(2);
         return owner;
@@ -75,9 +78,8 @@ TEST_F(UIGraphTasksTest, ShowAndCloseActionsMoveTheScreenAndSucceed) {
 TEST_F(UIGraphTasksTest, ClickActionsRaiseTheServicesEventsAsPressesWould) {
     std::vector<std::string> heard;
     service->OnButtonClick().Add([&](const GNButton& b) { heard.push_back(b.Name()); });
-    service->OnToggleClick().Add([&](const GNToggle& t, bool on) {
-        heard.push_back(t.Name() + (on ? " on" : " off"));
-    });
+    service->OnToggleClick().Add(
+        [&](const GNToggle& t, bool on) { heard.push_back(t.Name() + (on ? " on" : " off")); });
     EXPECT_EQ(Started("Press").currentState(), "Succeeded");
     EXPECT_THAT(heard, ElementsAre(kBuy.Name(), kSound.Name() + " on"));
 }

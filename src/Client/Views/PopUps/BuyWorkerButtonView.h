@@ -18,7 +18,10 @@ class BuyWorkerButtonView : public Gannet::ButtonView {
 public:
     BuyWorkerButtonView();
     BuyWorkerButtonView(const BuyWorkerButtonView& other)
-        : GNObject(other), IGNInjectable(other), ButtonView(other), priceLabel(other.priceLabel),
+        : GNObject(other),
+          IGNInjectable(other),
+          ButtonView(other),
+          priceLabel(other.priceLabel),
           _cashTag(other._cashTag) {}
 
     engine::ui::Text* priceLabel = nullptr;

@@ -14,8 +14,7 @@ class BuyWorkersPopUpView : public Gannet::PopUpView {
 public:
     BuyWorkersPopUpView() = default;
     BuyWorkersPopUpView(const BuyWorkersPopUpView& other)
-        : GNObject(other), IGNInjectable(other), PopUpView(other),
-          workerViews(other.workerViews) {}
+        : GNObject(other), IGNInjectable(other), PopUpView(other), workerViews(other.workerViews) {}
 
     std::vector<WorkerView*> workerViews;
 

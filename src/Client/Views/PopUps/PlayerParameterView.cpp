@@ -11,11 +11,16 @@
 namespace Client {
 
 PlayerParameterView::PlayerParameterView(const PlayerParameterView& other)
-    : GNObject(other), IGNInjectable(other), GNView(other), parameterTag(other.parameterTag),
-      parameterIcon(other.parameterIcon), parameterNameLabel(other.parameterNameLabel),
+    : GNObject(other),
+      IGNInjectable(other),
+      GNView(other),
+      parameterTag(other.parameterTag),
+      parameterIcon(other.parameterIcon),
+      parameterNameLabel(other.parameterNameLabel),
       parameterValuesObject(other.parameterValuesObject),
       currentParameterValue(other.currentParameterValue),
-      nextParameterValue(other.nextParameterValue), upgradeButtonView(other.upgradeButtonView),
+      nextParameterValue(other.nextParameterValue),
+      upgradeButtonView(other.upgradeButtonView),
       completedObject(other.completedObject) {}
 
 void PlayerParameterView::DescribeFields(engine::FieldList<PlayerParameterView>& fields) {
@@ -35,9 +40,8 @@ void PlayerParameterView::Init() {
     if (!_playerParametersService || !_eventsService) {
         throw std::logic_error(where + "no player parameters or events service is bound");
     }
-    if (!parameterIcon || !parameterNameLabel || !parameterValuesObject ||
-        !currentParameterValue || !nextParameterValue || !upgradeButtonView ||
-        !completedObject) {
+    if (!parameterIcon || !parameterNameLabel || !parameterValuesObject || !currentParameterValue ||
+        !nextParameterValue || !upgradeButtonView || !completedObject) {
         throw std::logic_error(where + "a part of the row is not set");
     }
     if (!_playerParametersService->HasElement(parameterTag)) {

@@ -18,8 +18,7 @@ class UpgradePlayerParameterButtonView : public Gannet::ButtonView {
 public:
     UpgradePlayerParameterButtonView() = default;
     UpgradePlayerParameterButtonView(const UpgradePlayerParameterButtonView& other)
-        : GNObject(other), IGNInjectable(other), ButtonView(other),
-          priceLabel(other.priceLabel) {}
+        : GNObject(other), IGNInjectable(other), ButtonView(other), priceLabel(other.priceLabel) {}
 
     engine::ui::Text* priceLabel = nullptr;
 

@@ -14,7 +14,9 @@ class UpgradePlayerParametersPopUpView : public Gannet::PopUpView {
 public:
     UpgradePlayerParametersPopUpView() = default;
     UpgradePlayerParametersPopUpView(const UpgradePlayerParametersPopUpView& other)
-        : GNObject(other), IGNInjectable(other), PopUpView(other),
+        : GNObject(other),
+          IGNInjectable(other),
+          PopUpView(other),
           playerParametersViews(other.playerParametersViews) {}
 
     std::vector<PlayerParameterView*> playerParametersViews;

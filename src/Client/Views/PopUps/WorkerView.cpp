@@ -11,12 +11,19 @@
 namespace Client {
 
 WorkerView::WorkerView(const WorkerView& other)
-    : GNObject(other), IGNInjectable(other), GNView(other),
-      unlockedContainer(other.unlockedContainer), workerIcon(other.workerIcon),
-      workerNameLabel(other.workerNameLabel), unlockedText(other.unlockedText),
-      buyWorkerButtonView(other.buyWorkerButtonView), completedObject(other.completedObject),
-      lockedContainer(other.lockedContainer), lockConditionText(other.lockConditionText),
-      lockConditionString(other.lockConditionString), workerTag(other.workerTag),
+    : GNObject(other),
+      IGNInjectable(other),
+      GNView(other),
+      unlockedContainer(other.unlockedContainer),
+      workerIcon(other.workerIcon),
+      workerNameLabel(other.workerNameLabel),
+      unlockedText(other.unlockedText),
+      buyWorkerButtonView(other.buyWorkerButtonView),
+      completedObject(other.completedObject),
+      lockedContainer(other.lockedContainer),
+      lockConditionText(other.lockConditionText),
+      lockConditionString(other.lockConditionString),
+      workerTag(other.workerTag),
       lockedByBuildingTag(other.lockedByBuildingTag) {}
 
 void WorkerView::DescribeFields(engine::FieldList<WorkerView>& fields) {

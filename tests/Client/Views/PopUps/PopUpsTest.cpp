@@ -11,9 +11,8 @@
 #include "Gannet/UI/ButtonView.h"
 #include "Gannet/UI/IGNUIService.h"
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -37,9 +36,7 @@ protected:
             runtime.loop.RunFrame(1.0 / 60.0);
         }
     }
-    void Run(const std::string& line) {
-        ASSERT_TRUE(runtime.console.Execute(line).ok) << line;
-    }
+    void Run(const std::string& line) { ASSERT_TRUE(runtime.console.Execute(line).ok) << line; }
     /// A part of a pop-up, by its path under the pop-up's panel.
     engine::GameObject& Part(const char* popUp, const std::string& path) {
         engine::GameObject* root = runtime.graph.Find(popUp);
@@ -110,8 +107,7 @@ TEST_F(PopUpsTest, AWorkerBehindAnUnboughtBuildingShowsItsConditionThenItsOffer)
     Frames(30);
     EXPECT_TRUE(Part("Buy Workers", "Bar Cashier Row/Locked").activeSelf());
     EXPECT_FALSE(Part("Buy Workers", "Bar Cashier Row/Unlocked").activeSelf());
-    EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Locked/Condition"),
-              "Buy the STAFF HUT first");
+    EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Locked/Condition"), "Buy the STAFF HUT first");
 
     // The row changes at the next show once the staff hut stands.
     Run("Unlock \"Buildings/Buy Workers\"");
@@ -134,9 +130,11 @@ TEST_F(PopUpsTest, AWorkerBehindAnUnboughtBuildingShowsItsConditionThenItsOffer)
 }
 
 TEST_F(PopUpsTest, TheCashCounterFollowsTheWalletOnlyWhileTheHudIsShown) {
-    engine::ui::Text* counter =
-        runtime.graph.Find("HUD")->transform().Find("Safe Area/Cash Counter/Count")
-            ->gameObject().GetComponent<engine::ui::Text>();
+    engine::ui::Text* counter = runtime.graph.Find("HUD")
+                                    ->transform()
+                                    .Find("Safe Area/Cash Counter/Count")
+                                    ->gameObject()
+                                    .GetComponent<engine::ui::Text>();
     Run("AddItem Items/Cash 25");
     EXPECT_EQ(counter->text, "25");
 
@@ -156,14 +154,16 @@ TEST_F(PopUpsTest, WalkingIntoTheUpgradeZoneOpensThePopUpWhoseUpgradeIsBought) {
         {"time": 0.5, "event": "keyDown", "key": "A"}, {"time": 1.95, "event": "keyUp", "key": "A"},
         {"time": 1.95, "event": "keyDown", "key": "S"}, {"time": 2.2, "event": "keyUp", "key": "S"},
         {"time": 3.2, "event": "click", "button": "PopUps/Upgrade Player/Upgrade", "index": 1}
-    ])"), "walk");
+    ])"),
+                                                            "walk");
     const double start = runtime.time.unscaledTime();
     for (int frame = 0; frame < 240; ++frame) {
         script.PushDue(runtime.time.unscaledTime() - start, runtime.screen, runtime.input,
                        runtime.buttons);
         runtime.loop.RunFrame(1.0 / 60.0);
     }
-    EXPECT_EQ(ui->GetScreenState(GNScreens::PopUps__Upgrade_Player()), Gannet::GNScreenState::Shown);
+    EXPECT_EQ(ui->GetScreenState(GNScreens::PopUps__Upgrade_Player()),
+              Gannet::GNScreenState::Shown);
     EXPECT_EQ(StackCapacityLevel(), 1);
     EXPECT_EQ(Cash(), 60);
 }
