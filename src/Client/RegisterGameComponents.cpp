@@ -8,7 +8,15 @@
 #include "Client/Joystick/KeyboardJoystick.h"
 #include "Client/Root/AppLoaderView.h"
 #include "Client/Root/ContextRoot.h"
+#include "Client/Views/EscapeButtonView.h"
+#include "Client/Views/ItemElementView.h"
 #include "Client/Views/MoveTextureOffsetView.h"
+#include "Client/Views/PopUps/BuyWorkerButtonView.h"
+#include "Client/Views/PopUps/BuyWorkersPopUpView.h"
+#include "Client/Views/PopUps/PlayerParameterView.h"
+#include "Client/Views/PopUps/UpgradePlayerParameterButtonView.h"
+#include "Client/Views/PopUps/UpgradePlayerParametersPopUpView.h"
+#include "Client/Views/PopUps/WorkerView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
@@ -33,6 +41,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
     registry.Register<SoundToggleView>("SoundToggleView");
+    registry.Register<ItemElementView>("ItemElementView");
+    registry.Register<EscapeButtonView>("EscapeButtonView");
+    registry.Register<UpgradePlayerParametersPopUpView>("UpgradePlayerParametersPopUpView");
+    registry.Register<PlayerParameterView>("PlayerParameterView");
+    registry.Register<UpgradePlayerParameterButtonView>("UpgradePlayerParameterButtonView");
+    registry.Register<BuyWorkersPopUpView>("BuyWorkersPopUpView");
+    registry.Register<WorkerView>("WorkerView");
+    registry.Register<BuyWorkerButtonView>("BuyWorkerButtonView");
 }
 
 }  // namespace Client

@@ -11,6 +11,11 @@
 #include "Gannet/ECS/Physics3D/GNTriggerEventsProvider.h"
 #include "Gannet/Graphs/GNGraphOwnerView.h"
 #include "Gannet/Tags/TagRef.h"
+#include "Gannet/UI/ButtonView.h"
+#include "Gannet/UI/PopUpView.h"
+#include "Gannet/UI/ScreenAnimationView.h"
+#include "Gannet/UI/ScreenView.h"
+#include "Gannet/UI/ToggleView.h"
 
 namespace Gannet {
 
@@ -22,6 +27,11 @@ void RegisterGannetComponents(engine::ComponentRegistry& registry) {
     registry.Register<GNCollisionEventsProvider>("GNCollisionEventsProvider");
     registry.Register<GNSphereTriggerCastEventsProvider>("GNSphereTriggerCastEventsProvider");
     registry.Register<GNTriggerEventsProvider>("GNTriggerEventsProvider");
+    registry.Register<ButtonView>("ButtonView");
+    registry.Register<ToggleView>("ToggleView");
+    registry.Register<ScreenView>("ScreenView");
+    registry.Register<PopUpView>("PopUpView");
+    registry.Register<ScreenAnimationView>("ScreenAnimationView");
     // The framework's authoring classes; the game's are listed in Client/ECS/GameAuthorings.cpp.
     registry.Register<GNComponent<RigidbodyRef>>("_RigidbodyRef");
     registry.Register<GNComponent<TagRef>>("_TagRef");

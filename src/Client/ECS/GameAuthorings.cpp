@@ -45,6 +45,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<BarFood>>("_BarFood");
     registry.Register<BoundsRefAuthoring>("_BoundsRef");
     registry.Register<GNComponent<Building>>("_Building");
+    registry.Register<GNComponent<BuyWorkersZone>>("_BuyWorkersZone");
     registry.Register<GNComponent<CameraRef>>("_CameraRef");
     registry.Register<GNComponent<CameraSettings>>("_CameraSettings");
     registry.Register<GNComponent<CameraTarget>>("_CameraTarget");
@@ -83,6 +84,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<StackAnimation>>("_StackAnimation");
     registry.Register<GNComponent<StackParent>>("_StackParent");
     registry.Register<GNComponent<Trash>>("_Trash");
+    registry.Register<GNComponent<UpgradePlayerZone>>("_UpgradePlayerZone");
     registry.Register<GNComponent<Velocity>>("_Velocity");
     registry.Register<GNComponent<WorkerPoint>>("_WorkerPoint");
 }

@@ -25,6 +25,7 @@
 #include "Gannet/Pools/GNSplitPoolService.h"
 #include "Gannet/Scenes/GNScenesService.h"
 #include "Gannet/Tags/GNTagsService.h"
+#include "Gannet/UI/GNUIService.h"
 
 #include <any>
 #include <exception>
@@ -83,7 +84,10 @@ void ContextRoot::BindServices(IGNContainer& container) {
     engine::Runtime& runtime = engine::Runtime::Of(graph());
     container.Bind<Gannet::IGNScenesService>(
         std::make_unique<Gannet::GNScenesService>(runtime.scenes, runtime.graph));
-    //  2 GNUIService -> IGNUIService (not injectable)
+    // Not injectable, so the container never calls its Init: it gets the UI database here.
+    auto ui = std::make_unique<Gannet::GNUIService>();
+    ui->Init(container.Resolve<Gannet::GNUIDatabase>());
+    container.Bind<Gannet::IGNUIService>(std::move(ui));
     container.Bind<Gannet::IGNTagsService>(std::make_unique<Gannet::GNTagsService>());
     container.Bind<Gannet::IGNWorldsService>(std::make_unique<Gannet::GNWorldsService>());
     container.Bind<Gannet::IGNEventsService>(std::make_unique<Gannet::GNEventsService>());

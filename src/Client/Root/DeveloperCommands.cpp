@@ -146,6 +146,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterEconomy();
     RegisterCounters();
     RegisterSound();
+    RegisterScreens(container);
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -156,6 +157,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterEconomy();
     UnregisterCounters();
     UnregisterSound();
+    UnregisterScreens();
     for (const char* section :
          {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

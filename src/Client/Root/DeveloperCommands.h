@@ -32,14 +32,20 @@
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
 // and whether somebody attends it); "balance" (the run's purchases, cash and longest stretch
-// without a purchase, as --report writes it); and, for the sound (DeveloperCommandsSound.cpp), the
+// without a purchase, as --report writes it); for the sound (DeveloperCommandsSound.cpp), the
 // command SetMuted on|off (as the HUD's switch: saved) and "sound" (whether it is muted,
-// whether an output is open, and how often each effect has played).
+// whether an output is open, and how often each effect has played); and, for the screens
+// (DeveloperCommandsScreens.cpp),
+// "screens" (every screen of the UI database by name: shown, showing, closing or closed), and
+// the lookup that lets input scripts click buttons by identifier.
 
+#include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class GameObject;
@@ -58,6 +64,8 @@ class GNPoolsDatabase;
 class GNPrefabContainer;
 class GNSplitPoolService;
 class GNTag;
+class GNUIDatabase;
+class IGNUIService;
 }  // namespace Gannet
 
 namespace Client {
@@ -125,6 +133,11 @@ private:
     void UnregisterSound();
     std::string SetMuted(std::span<const std::string> args) const;
     nlohmann::json SoundReport() const;
+    // The screens' report section and the scripts' button lookup (DeveloperCommandsScreens.cpp).
+    void RegisterScreens(Gannet::IGNContainer& container);
+    void UnregisterScreens();
+    nlohmann::json Screens() const;
+    std::optional<glm::vec2> LocateButton(std::string_view name, int index) const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -148,6 +161,8 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    Gannet::IGNUIService* ui_ = nullptr;
+    const Gannet::GNUIDatabase* uiDatabase_ = nullptr;
 };
 
 }  // namespace Client

@@ -19,7 +19,8 @@ HeadlessSummary HeadlessDriver::Run(std::int64_t frames) {
     HeadlessSummary summary;
     while (summary.frames < frames && !runtime_.quitRequested()) {
         if (script_) {
-            script_->PushDue(runtime_.time.unscaledTime(), runtime_.screen, runtime_.input);
+            script_->PushDue(runtime_.time.unscaledTime(), runtime_.screen, runtime_.input,
+                             runtime_.buttons);
         }
         runtime_.loop.RunFrame(frameTime_);
         ++summary.frames;

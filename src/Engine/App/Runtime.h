@@ -20,6 +20,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphs/GraphRuntime.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Input/InputScript.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/MaterialStore.h"
@@ -91,6 +92,8 @@ public:
     Console console;
     /// The game's state for --state-out.
     StateReport state;
+    /// Where an input script's clicks by button identifier land; set by the game.
+    InputScript::ButtonLocator buttons;
     Time time;
     Random random;
     Routines routines;

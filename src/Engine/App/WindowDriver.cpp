@@ -348,7 +348,7 @@ WindowSummary WindowDriver::Run() {
         p.ApplyRequests();
         if (p.settings.inputScript) {
             p.settings.inputScript->PushDue(runtime.time.unscaledTime(), runtime.screen,
-                                            runtime.input);
+                                            runtime.input, runtime.buttons);
         }
         runtime.loop.RunFrame(dt);
         ++summary.frames;

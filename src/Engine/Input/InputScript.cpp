@@ -22,12 +22,14 @@ namespace {
 // times drifts by a few ulps, and an event at 1.0 s belongs to the frame that starts at 1.0 s.
 constexpr double kTimeTolerance = 1e-9;
 constexpr long long kMaxPointerId = 1'000'000;
+constexpr long long kMaxButtonIndex = 1'000;
 
 struct EventKind {
     std::string_view name;
     bool isKey;
     PointerPhase phase;
     bool down;
+    bool isClick = false;
 };
 
 constexpr EventKind kKinds[] = {
@@ -36,6 +38,7 @@ constexpr EventKind kKinds[] = {
     {"pointerUp", false, PointerPhase::Up, true},
     {"keyDown", true, PointerPhase::Down, true},
     {"keyUp", true, PointerPhase::Down, false},
+    {"click", false, PointerPhase::Down, true, true},
 };
 
 class EntryReader {
@@ -85,6 +88,15 @@ public:
 
     bool Has(const char* key) const { return entry_.contains(key); }
 
+    int WholeNumber(const char* key, long long max) const {
+        const std::string range = fmt::format("a whole number from 0 to {}", max);
+        const double number = Number(key, 0.0, static_cast<double>(max), range.c_str());
+        if (number != std::floor(number)) {
+            Fail(fmt::format("\"{}\" must be {}, got {}", key, range, number));
+        }
+        return static_cast<int>(number);
+    }
+
 private:
     const nlohmann::json& entry_;
     std::string_view source_;
@@ -99,7 +111,8 @@ const EventKind& ReadKind(const EntryReader& reader) {
         }
     }
     reader.Fail(fmt::format(
-        "unknown event \"{}\" (expected pointerDown, pointerDrag, pointerUp, keyDown or keyUp)",
+        "unknown event \"{}\" (expected pointerDown, pointerDrag, pointerUp, keyDown, keyUp or "
+        "click)",
         Excerpt(name)));
 }
 
@@ -126,17 +139,20 @@ InputScript::Event ReadEvent(const nlohmann::json& entry, std::string_view sourc
         event.key = *key;
         return event;
     }
-    reader.OnlyKeys({"time", "event", "x", "y", "pointer"});
-    event.viewport.x = static_cast<float>(reader.Number("x", 0.0, 1.0, "a number from 0 to 1"));
-    event.viewport.y = static_cast<float>(reader.Number("y", 0.0, 1.0, "a number from 0 to 1"));
-    if (reader.Has("pointer")) {
-        const double id = reader.Number("pointer", 0.0, static_cast<double>(kMaxPointerId),
-                                        "a whole number from 0 to 1000000");
-        if (id != std::floor(id)) {
-            reader.Fail(
-                fmt::format("\"pointer\" must be a whole number from 0 to 1000000, got {}", id));
+    if (kind.isClick) {
+        reader.OnlyKeys({"time", "event", "button", "index", "pointer"});
+        event.isClick = true;
+        event.button = reader.String("button");
+        if (reader.Has("index")) {
+            event.buttonIndex = reader.WholeNumber("index", kMaxButtonIndex);
         }
-        event.pointerId = static_cast<int>(id);
+    } else {
+        reader.OnlyKeys({"time", "event", "x", "y", "pointer"});
+        event.viewport.x = static_cast<float>(reader.Number("x", 0.0, 1.0, "a number from 0 to 1"));
+        event.viewport.y = static_cast<float>(reader.Number("y", 0.0, 1.0, "a number from 0 to 1"));
+    }
+    if (reader.Has("pointer")) {
+        event.pointerId = reader.WholeNumber("pointer", kMaxPointerId);
     }
     return event;
 }
@@ -159,6 +175,7 @@ InputScript InputScript::Parse(const nlohmann::json& json, std::string_view sour
             fmt::format("{}: expected an array of events, got {}", source, JsonKindName(json)));
     }
     InputScript script;
+    script.source_ = source;
     script.events_.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         script.events_.push_back(ReadEvent(json[i], source, i));
@@ -171,11 +188,24 @@ InputScript InputScript::Parse(const nlohmann::json& json, std::string_view sour
     return script;
 }
 
-void InputScript::PushDue(double time, const Screen& screen, InputQueue& queue) {
+void InputScript::PushDue(double time, const Screen& screen, InputQueue& queue,
+                          const ButtonLocator& buttons) {
     const glm::vec2 size(static_cast<float>(screen.width), static_cast<float>(screen.height));
     while (next_ < events_.size() && events_[next_].time <= time + kTimeTolerance) {
         const Event& event = events_[next_++];
-        if (event.isKey) {
+        if (event.isClick) {
+            const std::optional<glm::vec2> at =
+                buttons ? buttons(event.button, event.buttonIndex) : std::nullopt;
+            if (!at) {
+                throw InputScriptError(fmt::format("{}: entry {}: there is no button \"{}\"{}",
+                                                   source_, event.entry, Excerpt(event.button),
+                                                   event.buttonIndex == 0
+                                                       ? std::string()
+                                                       : fmt::format(" [{}]", event.buttonIndex)));
+            }
+            queue.Push(PointerEvent{PointerPhase::Down, event.pointerId, *at});
+            queue.Push(PointerEvent{PointerPhase::Up, event.pointerId, *at});
+        } else if (event.isKey) {
             queue.Push(KeyEvent{event.key, event.down});
         } else {
             queue.Push(PointerEvent{event.phase, event.pointerId, event.viewport * size});

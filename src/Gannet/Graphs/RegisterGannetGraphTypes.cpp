@@ -15,6 +15,8 @@
 #include "Gannet/UI/GNButton.h"
 #include "Gannet/UI/GNScreen.h"
 #include "Gannet/UI/GNToggle.h"
+#include "Gannet/UI/ScreenActionTasks.h"
+#include "Gannet/UI/ScreenConditionTasks.h"
 
 namespace Gannet {
 
@@ -35,6 +37,16 @@ void RegisterGannetGraphTypes(engine::graphs::GraphRuntime& runtime) {
     tasks.Register<ReloadSceneActionTask>("ReloadSceneActionTask");
     tasks.Register<LoadSceneConditionTask>("LoadSceneConditionTask");
     tasks.Register<LoadedSceneConditionTask>("LoadedSceneConditionTask");
+    tasks.Register<ShowScreenActionTask>("ShowScreenActionTask");
+    tasks.Register<CloseScreenActionTask>("CloseScreenActionTask");
+    tasks.Register<ButtonClickActionTask>("ButtonClickActionTask");
+    tasks.Register<ToggleClickActionTask>("ToggleClickActionTask");
+    tasks.Register<ShowScreenConditionTask>("ShowScreenConditionTask");
+    tasks.Register<CloseScreenConditionTask>("CloseScreenConditionTask");
+    tasks.Register<ScreenShownConditionTask>("ScreenShownConditionTask");
+    tasks.Register<ScreenClosedConditionTask>("ScreenClosedConditionTask");
+    tasks.Register<ButtonClickedScreenConditionTask>("ButtonClickedScreenConditionTask");
+    tasks.Register<ToggleClickedScreenConditionTask>("ToggleClickedScreenConditionTask");
 }
 
 }  // namespace Gannet

@@ -23,6 +23,7 @@
 #include "Gannet/Scenes/GNScenesService.h"
 #include "Gannet/Tags/GNTagsDatabase.h"
 #include "Gannet/Tags/IGNTagsService.h"
+#include "Gannet/UI/GNUIService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -239,30 +240,32 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     IGNContainer& container = *GNContextRoot::Container();
     const std::vector<Gannet::GNObject*> bindings = container.Bindings();
 
-    ASSERT_EQ(bindings.size(), 19u);
+    ASSERT_EQ(bindings.size(), 20u);
     EXPECT_EQ(bindings[0], &container);
     EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNScenesService*>(bindings[3]), nullptr);
     EXPECT_EQ(bindings[3], container.Resolve<Gannet::IGNScenesService>());
-    EXPECT_EQ(bindings[4], container.Resolve<Gannet::IGNTagsService>());
-    EXPECT_EQ(bindings[5], container.Resolve<Gannet::IGNWorldsService>());
-    EXPECT_NE(dynamic_cast<Gannet::GNEventsService*>(bindings[6]), nullptr);
-    EXPECT_EQ(bindings[6], container.Resolve<Gannet::IGNEventsService>());
-    EXPECT_NE(dynamic_cast<Gannet::GNAnalyticsService*>(bindings[7]), nullptr);
-    EXPECT_EQ(bindings[7], container.Resolve<Gannet::IGNAnalyticsService>());
-    EXPECT_NE(dynamic_cast<Gannet::GNSplitPoolService*>(bindings[8]), nullptr);
-    EXPECT_EQ(bindings[8], container.Resolve<Gannet::IGNPoolsService>());
-    EXPECT_EQ(bindings[9], container.Resolve<GameSettingsService>());
-    EXPECT_EQ(bindings[10], container.Resolve<IInputService>());
-    EXPECT_EQ(bindings[11], container.Resolve<SaveService>());
-    EXPECT_EQ(bindings[12], container.Resolve<ItemService>());
-    EXPECT_EQ(bindings[13], container.Resolve<BuildingsService>());
-    EXPECT_EQ(bindings[14], container.Resolve<WorkersService>());
-    EXPECT_EQ(bindings[15], container.Resolve<ProductsService>());
-    EXPECT_EQ(bindings[16], container.Resolve<PlayerParametersService>());
-    EXPECT_EQ(bindings[17], container.Resolve<SoundService>());
-    EXPECT_EQ(bindings[18], container.Resolve<BalanceService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNUIService*>(bindings[4]), nullptr);
+    EXPECT_EQ(bindings[4], container.Resolve<Gannet::IGNUIService>());
+    EXPECT_EQ(bindings[5], container.Resolve<Gannet::IGNTagsService>());
+    EXPECT_EQ(bindings[6], container.Resolve<Gannet::IGNWorldsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNEventsService*>(bindings[7]), nullptr);
+    EXPECT_EQ(bindings[7], container.Resolve<Gannet::IGNEventsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNAnalyticsService*>(bindings[8]), nullptr);
+    EXPECT_EQ(bindings[8], container.Resolve<Gannet::IGNAnalyticsService>());
+    EXPECT_NE(dynamic_cast<Gannet::GNSplitPoolService*>(bindings[9]), nullptr);
+    EXPECT_EQ(bindings[9], container.Resolve<Gannet::IGNPoolsService>());
+    EXPECT_EQ(bindings[10], container.Resolve<GameSettingsService>());
+    EXPECT_EQ(bindings[11], container.Resolve<IInputService>());
+    EXPECT_EQ(bindings[12], container.Resolve<SaveService>());
+    EXPECT_EQ(bindings[13], container.Resolve<ItemService>());
+    EXPECT_EQ(bindings[14], container.Resolve<BuildingsService>());
+    EXPECT_EQ(bindings[15], container.Resolve<WorkersService>());
+    EXPECT_EQ(bindings[16], container.Resolve<ProductsService>());
+    EXPECT_EQ(bindings[17], container.Resolve<PlayerParametersService>());
+    EXPECT_EQ(bindings[18], container.Resolve<SoundService>());
+    EXPECT_EQ(bindings[19], container.Resolve<BalanceService>());
     // The tags service was injected with the bound database.
     EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/KeyValueStoreFile.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ public:
         engine::KeyValueStoreOpenReport report;
         runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
         RegisterGameComponents(runtime.registry);
+        Gannet::RegisterGannetGraphTypes(runtime.graphs);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         runtime.loop.RunFrame(1.0 / 60.0);
     }

@@ -6,6 +6,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Support/LogCapture.h"
 
 #include <glm/glm.hpp>
@@ -28,6 +29,7 @@ class GameScene {
 public:
     GameScene() {
         RegisterGameComponents(runtime.registry);
+        Gannet::RegisterGannetGraphTypes(runtime.graphs);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         for (int frame = 0; frame < 120 && !runtime.graph.Find("Joystick"); ++frame) {
             Frame();

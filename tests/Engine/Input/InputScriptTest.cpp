@@ -66,7 +66,12 @@ TEST(InputScriptTest, ABadEntryIsOneLineNamingTheSourceAndTheEntry) {
          "in.json: entry 0: \"time\" must be a number of seconds from 0, got a string"},
         {R"([{"time": 0, "event": "tap", "x": 0, "y": 0}])",
          "in.json: entry 0: unknown event \"tap\" (expected pointerDown, pointerDrag, pointerUp, "
-         "keyDown or keyUp)"},
+         "keyDown, keyUp or click)"},
+        {R"([{"time": 0, "event": "click"}])", "in.json: entry 0: \"button\" is missing"},
+        {R"([{"time": 0, "event": "click", "button": "A/B/C", "index": -1}])",
+         "in.json: entry 0: \"index\" must be a whole number from 0 to 1000, got -1"},
+        {R"([{"time": 0, "event": "click", "button": "A/B/C", "x": 0.5}])",
+         "in.json: entry 0: unknown key \"x\""},
         {R"([{"time": 0, "event": "pointerDown", "x": 1.5, "y": 0}])",
          "in.json: entry 0: \"x\" must be a number from 0 to 1, got 1.5"},
         {R"([{"time": 0, "event": "pointerDown", "x": 0.5}])",
@@ -87,6 +92,36 @@ TEST(InputScriptTest, ABadEntryIsOneLineNamingTheSourceAndTheEntry) {
         } catch (const InputScriptError& error) {
             EXPECT_STREQ(error.what(), c.message);
         }
+    }
+}
+
+TEST(InputScriptTest, AClickPressesAndReleasesOnTheButtonOrStopsTheRunWhenThereIsNone) {
+    InputScript script = InputScript::Parse(nlohmann::json::parse(R"([
+        { "time": 0, "event": "click", "button": "PopUps/Shop/Buy", "index": 2, "pointer": 3 },
+        { "time": 1, "event": "click", "button": "PopUps/Shop/Gone" }
+    ])"),
+                                            "in.json");
+    Screen screen;
+    screen.Resize(800, 600);
+    InputQueue queue;
+    const InputScript::ButtonLocator buttons = [](std::string_view name,
+                                                  int index) -> std::optional<glm::vec2> {
+        if (name == "PopUps/Shop/Buy" && index == 2) {
+            return glm::vec2(120, 40);
+        }
+        return std::nullopt;
+    };
+    script.PushDue(0, screen, queue, buttons);
+    ASSERT_EQ(queue.pointers().size(), 2u);
+    EXPECT_EQ(queue.pointers()[0].phase, PointerPhase::Down);
+    EXPECT_EQ(queue.pointers()[1].phase, PointerPhase::Up);
+    EXPECT_EQ(queue.pointers()[1].pointerId, 3);
+    EXPECT_EQ(queue.pointers()[1].position, glm::vec2(120, 40));
+    try {
+        script.PushDue(1, screen, queue, buttons);
+        ADD_FAILURE() << "no error";
+    } catch (const InputScriptError& error) {
+        EXPECT_STREQ(error.what(), "in.json: entry 1: there is no button \"PopUps/Shop/Gone\"");
     }
 }
 

@@ -16,4 +16,10 @@ struct SendEventZone {
     static void DescribeFields(auto& fields) { fields.Field("gnEvent", &SendEventZone::gnEvent); }
 };
 
+/// Marks the event zone that opens the upgrade pop-up; for readers of the level, no system
+/// reads it.
+struct UpgradePlayerZone {};
+/// Marks the event zone that opens the hiring pop-up; no system reads it either.
+struct BuyWorkersZone {};
+
 }  // namespace Client
