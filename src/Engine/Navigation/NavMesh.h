@@ -51,6 +51,10 @@ struct NavMeshDebugData {
     std::vector<Path> paths;
 };
 
+/// Where the game keeps built meshes: $XDG_CACHE_HOME/beach/navmesh, else
+/// ~/.cache/beach/navmesh; empty (no cache) when neither variable names an absolute folder.
+std::filesystem::path DefaultNavMeshCacheFolder();
+
 class NavMesh {
 public:
     /// Throws std::logic_error when `graph` already has a mesh.

@@ -171,5 +171,19 @@ TEST(NavMeshAuthoring, BrokenNavigationFieldsAreLoadErrors) {
     }
 }
 
+TEST(NavMeshReport, TheStateReportTellsTheMeshAndItsAgents) {
+    Runtime runtime({BEACH_TEST_DATA_DIR, 1});
+    EXPECT_EQ(runtime.state.Take()["navigation"],
+              (nlohmann::json{{"built", false}, {"polygons", 0}, {"agents", 0}}));
+    GameObject& ground = runtime.graph.CreateObject("Ground");
+    ground.AddComponent<NavMeshSurface>().size = {10, 0.2f, 10};
+    runtime.graph.CreateObject("Walker").AddComponent<NavMeshAgent>();
+    runtime.loop.RunFrame(1.0 / 60.0);
+    const nlohmann::json report = runtime.state.Take()["navigation"];
+    EXPECT_EQ(report["built"], true);
+    EXPECT_GT(report["polygons"].get<int>(), 0);
+    EXPECT_EQ(report["agents"], 1);
+}
+
 }  // namespace
 }  // namespace engine::navigation_test
