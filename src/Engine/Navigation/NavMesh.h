@@ -116,6 +116,8 @@ private:
     // One agent on the crowd; false when the crowd is full or it stands off the mesh.
     bool Seat(NavMeshAgent& agent) const;
     void Unseat(NavMeshAgent& agent) const;
+    // Takes a seated agent off the crowd and back on where its object stands, walking on.
+    void Reseat(NavMeshAgent& agent) const;
     // Sends a seated agent to the mesh point nearest `target`; false when there is none.
     bool RequestMove(NavMeshAgent& agent, const glm::vec3& target) const;
     // Moves and turns the object of a seated agent after the crowd's step, and ends its walk
