@@ -3,8 +3,9 @@
 // DetourCrowd. The mesh is built from the enabled NavMeshSurface boxes (walkable where their
 // faces are flat enough) carved by the enabled NavMeshObstacle boxes, for agents of the settings'
 // radius and height. It is built when first needed after its inputs changed (a scene loaded, a
-// surface or obstacle enabled or disabled), at most once per frame; a mesh of the same inputs is
-// read back from the cache folder when one is set, so loading a known scene costs a file read.
+// surface or obstacle enabled or disabled), by a query or by the next Update at the latest; a
+// mesh of the same inputs is read back from the cache folder when one is set, so loading a known
+// scene costs a file read. A surface or obstacle that moves changes nothing until then.
 //
 // Update, once per frame after the components' updates, advances the crowd (a bounded path
 // search per frame, local avoidance) and moves the agents' objects. Queries answer into the
