@@ -37,7 +37,7 @@ struct NavMeshSettings {
     /// Steepest walkable slope, degrees.
     float maxSlope = 45.0f;
     /// Voxel size across and up, metres.
-    float cellSize = 0.15f;
+    float cellSize = 0.2f;
     float cellHeight = 0.02f;
 };
 

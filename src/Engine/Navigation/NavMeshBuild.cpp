@@ -22,7 +22,7 @@ namespace engine {
 
 namespace {
 
-// Beyond this many voxels a side (300 m at the default resolution) the build would take
+// Beyond this many voxels a side (410 m at the default resolution) the build would take
 // seconds and hundreds of megabytes: a surface that large is an authoring mistake.
 constexpr int kMaxGridSide = 2048;
 constexpr unsigned short kWalkableFlag = 1;

@@ -45,7 +45,7 @@ TEST_F(NavMeshBuilds, ASurfaceTooLargeIsOneErrorAndNoMesh) {
         EXPECT_FALSE(agent.SetDestination({1, 0, 1}));
     }
     ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[0].find("more than the 307 m a side one mesh covers"), std::string::npos)
+    EXPECT_NE(log.errors[0].find("more than the 410 m a side one mesh covers"), std::string::npos)
         << log.errors[0];
     EXPECT_NE(log.errors[1].find("beyond every bound"), std::string::npos) << log.errors[1];
 }
