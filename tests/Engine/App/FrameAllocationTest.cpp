@@ -3,12 +3,17 @@
 
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Navigation/NavMeshAgent.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 namespace {
 std::atomic<long> allocations{0};
@@ -46,6 +51,40 @@ TEST(FrameAllocation, SteadyFramesOfTheSampleSceneAllocateNothing) {
     for (int frame = 0; frame < 600; ++frame)
         runtime.loop.RunFrame(1.0 / 60.0);
     EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// Agents walking back and forth across a slab, sent on as they arrive, among one another.
+TEST(FrameAllocation, SteadyFramesOfAWalkingCrowdAllocateNothing) {
+    Runtime runtime({BEACH_ASSETS_DIR, 1});
+    GameObject& ground = runtime.graph.CreateObject("Ground");
+    ground.transform().SetPosition({0, -0.1f, 0});
+    ground.AddComponent<NavMeshSurface>().size = {30, 0.2f, 30};
+    std::vector<NavMeshAgent*> agents;
+    int walks = 0;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& walker = runtime.graph.CreateObject("Walker");
+        walker.transform().SetPosition({-10.0f + (i % 2) * 20.0f, 0, -12.0f + 0.6f * i});
+        agents.push_back(&walker.AddComponent<NavMeshAgent>());
+    }
+    const auto frame = [&] {
+        runtime.loop.RunFrame(1.0 / 60.0);
+        for (NavMeshAgent* agent : agents) {
+            if (!agent->hasPath() || agent->arrived()) {
+                const glm::vec3 at = agent->transform().position();
+                walks += agent->SetDestination({at.x < 0 ? 10.0f : -10.0f, 0, -at.z});
+            }
+        }
+    };
+    for (int i = 0; i < 240; ++i)
+        frame();
+
+    const long before = allocations.load();
+    walks = 0;
+    for (int i = 0; i < 600; ++i)
+        frame();
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(runtime.navigation.agentCount(), 40);
+    EXPECT_GE(walks, 20) << "the agents keep crossing";
 }
 
 }  // namespace
