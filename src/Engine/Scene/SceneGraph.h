@@ -160,6 +160,7 @@ private:
     bool NotifyRemoval(GameObject& root);
     bool NotifyRemoval(Component& component);
     void FreeRemoved();
+    void UnlinkRemoved();
     void ReleaseComponent(Component& component);
     void FreeDetachedTree(GameObject& object);
     void CompactObjects();
@@ -185,6 +186,9 @@ private:
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     std::vector<RemovalObserver*> removalObservers_;
+    // Scratch of UnlinkRemoved: the lists that lose objects in a removal pass.
+    std::vector<Transform*> prunedParents_;
+    std::vector<Scene*> prunedScenes_;
     bool sceneUnloadPending_ = false;
     int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
     bool starting_ = false;  // RunStarts running
