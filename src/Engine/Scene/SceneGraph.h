@@ -152,7 +152,8 @@ private:
 
     // Frame steps (SceneGraphFrame.cpp).
     void Invoke(Component& component, void (Component::*callback)(), const char* step);
-    void RunPass(void (Component::*callback)(), const char* step);
+    // Calls the hook of every started, enabled component whose class overrides it.
+    void RunPass(void (Component::*callback)(), std::uint8_t hook, const char* step);
 
     // Removal (SceneGraphRemoval.cpp).
     // One round of removal callbacks over everything asked for; true when any was sent.
