@@ -105,12 +105,16 @@ private:
         const std::size_t count = entities_.size();
         const int* entities = entities_.data();
         const std::array<void* const*, sizeof...(T)> addresses{columns_[columns[I]].data()...};
-        for (std::size_t i = 0; i < count; ++i) {
+        std::size_t i = 0;
+        // Two loops, so that a body that cannot change the filter lets the compiler drop the
+        // check from the first.
+        for (; i < count && pending_.empty(); ++i) {
+            body(entities[i], *static_cast<T*>(addresses[I][i])...);
+        }
+        // Something changed during the loop: the kept addresses may be stale.
+        for (; i < count; ++i) {
             const int entity = entities[i];
-            if (pending_.empty()) {
-                body(entity, *static_cast<T*>(addresses[I][i])...);
-            } else if (Matches(entity)) {
-                // Something changed during the loop: the kept addresses may be stale.
+            if (Matches(entity)) {
                 body(entity, *static_cast<T*>(include_[columns[I]]->AddressOf(entity))...);
             }
         }
