@@ -254,6 +254,7 @@ void PhysicsScene::AddToBullet(PhysicsBody& body) {
     }
     body.object.setCollisionFlags(flags);
     body.changedStep = step_;
+    ++addedSinceBalance_;
     world_.addCollisionObject(&body.object, static_cast<int>(LayerBit(body.layer)),
                               static_cast<int>(matrix_.MaskOf(body.layer)));
 }

@@ -64,7 +64,17 @@ void PhysicsScene::Step() {
     DeliverContacts();
 }
 
+void PhysicsScene::BalanceAfterLoad() {
+    const std::size_t colliders = inWorld_.size();
+    if (addedSinceBalance_ < 64 || 2 * addedSinceBalance_ < colliders) {
+        return;
+    }
+    broadphase_.optimize();
+    addedSinceBalance_ = 0;
+}
+
 void PhysicsScene::FindContacts() {
+    BalanceAfterLoad();
     dispatcher_.step = step_;
     broadphase_.calculateOverlappingPairs(&dispatcher_);
     dispatcher_.dispatchAllCollisionPairs(broadphase_.getOverlappingPairCache(),

@@ -202,6 +202,10 @@ private:
                          const Collision& collision);
     // Ends the contacts of a body that is being freed.
     void EndContactsOf(int index);
+    // Rebuilds the broadphase trees once as many colliders were added since the last rebuild as
+    // were there before: trees grown one insertion at a time in the order of a file are
+    // lopsided, and the step's incremental upkeep does not even that out.
+    void BalanceAfterLoad();
     // Frees the bodies forgotten while contacts were being delivered.
     void FreeForgotten();
 
@@ -224,6 +228,8 @@ private:
     std::vector<int> synced_;  // this sync's moved bodies
     std::vector<Collider*> colliderScratch_;
     std::uint32_t step_ = 1;  // the next step's number
+    // Colliders added since the trees were last rebuilt whole; see BalanceAfterLoad.
+    std::size_t addedSinceBalance_ = 0;
 
     std::vector<ContactPair> previous_;  // last step's touching pairs, by key
     std::vector<ContactPair> current_;
