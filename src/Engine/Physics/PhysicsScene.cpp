@@ -233,6 +233,8 @@ int PhysicsScene::NewBody(Collider& collider) {
     body->object.setUserPointer(body.get());
     // Bounds are refreshed by hand (Place); nothing here ever sleeps.
     body->object.setActivationState(DISABLE_DEACTIVATION);
+    // So that a first contact in a frame allocates nothing.
+    body->listeners.found.reserve(ObjectListeners::kReserved);
     int index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();

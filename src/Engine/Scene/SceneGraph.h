@@ -177,6 +177,7 @@ private:
     int nextInstanceId_ = 1;
     int nextSceneHandle_ = 1;
     std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t nextComponentsVersion_ = 1;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;  // attached and detached

@@ -197,6 +197,7 @@ void SceneGraph::FreeRemoved() {
         ReleaseComponent(*component);
         std::erase_if(owner.components_,
                       [component](const auto& owned) { return owned.get() == component; });
+        owner.componentsVersion_ = nextComponentsVersion_++;
     }
     for (auto& object : objects_) {
         if (object->destroyRequested_) {
