@@ -1,9 +1,13 @@
 // Costs of the ECS store per entity: filter iteration over one to three components, adding and
-// removing a component, and creating and deleting entities.
+// removing a component, and creating and deleting entities. PlainLoop* are the baseline: the
+// same work over dense arrays of the same structs. Iterate* reach components through Get,
+// Each* through Filter::Each.
 
 #include "Engine/Ecs/World.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,79 @@ void ReportPerEntity(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void PlainLoopOneComponent(benchmark::State& state) {
+    std::vector<Position> positions(state.range(0));
+    for (auto _ : state) {
+        for (Position& position : positions) {
+            position.x += 1.0f;
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
+void PlainLoopTwoComponents(benchmark::State& state) {
+    std::vector<Position> positions(state.range(0));
+    std::vector<Velocity> velocities(state.range(0), Velocity{1.0f});
+    for (auto _ : state) {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            positions[i].x += velocities[i].dx;
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
+void PlainLoopThreeComponents(benchmark::State& state) {
+    std::vector<Position> positions(state.range(0));
+    std::vector<Velocity> velocities(state.range(0), Velocity{1.0f});
+    std::vector<Acceleration> accelerations(state.range(0), Acceleration{0.5f});
+    for (auto _ : state) {
+        for (size_t i = 0; i < positions.size(); ++i) {
+            float& dx = velocities[i].dx;
+            dx += accelerations[i].ddx;
+            positions[i].x += dx;
+        }
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
+void EachOneComponent(benchmark::State& state) {
+    Population population(static_cast<int>(state.range(0)));
+    Filter& filter = population.world.Filter<Position>().End();
+    for (auto _ : state) {
+        filter.Each<Position>([](int, Position& position) { position.x += 1.0f; });
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
+void EachTwoComponents(benchmark::State& state) {
+    Population population(static_cast<int>(state.range(0)));
+    Filter& filter = population.world.Filter<Position>().Inc<Velocity>().End();
+    for (auto _ : state) {
+        filter.Each<Position, Velocity>(
+            [](int, Position& position, const Velocity& velocity) { position.x += velocity.dx; });
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
+void EachThreeComponents(benchmark::State& state) {
+    Population population(static_cast<int>(state.range(0)));
+    Filter& filter = population.world.Filter<Position>().Inc<Velocity>().Inc<Acceleration>().End();
+    for (auto _ : state) {
+        filter.Each<Position, Velocity, Acceleration>(
+            [](int, Position& position, Velocity& velocity, const Acceleration& acceleration) {
+                velocity.dx += acceleration.ddx;
+                position.x += velocity.dx;
+            });
+        benchmark::ClobberMemory();
+    }
+    ReportPerEntity(state);
+}
+
 void IterateOneComponent(benchmark::State& state) {
     Population population(static_cast<int>(state.range(0)));
     Filter& filter = population.world.Filter<Position>().End();
@@ -89,17 +166,36 @@ void IterateThreeComponents(benchmark::State& state) {
     ReportPerEntity(state);
 }
 
-// Adds and removes a mark watched by an excluding filter, so filter upkeep is in the cost.
+// Adds and removes a mark watched by an including and an excluding filter, so filter upkeep is
+// in the cost.
 void AddRemoveComponent(benchmark::State& state) {
     Population population(static_cast<int>(state.range(0)));
     Pool<Marker>& markers = population.world.GetPool<Marker>();
     population.world.Filter<Position>().Exc<Marker>().End();
+    population.world.Filter<Marker>().Inc<Position>().End();
     const int count = population.world.GetUsedEntitiesCount();
     for (auto _ : state) {
         for (int entity = 0; entity < count; ++entity) {
             markers.Add(entity);
         }
         for (int entity = 0; entity < count; ++entity) {
+            markers.Del(entity);
+        }
+    }
+    ReportPerEntity(state);
+}
+
+// The same while iterating the watching filters, which queue their changes until the loop ends.
+void AddRemoveComponentInIteration(benchmark::State& state) {
+    Population population(static_cast<int>(state.range(0)));
+    Pool<Marker>& markers = population.world.GetPool<Marker>();
+    Filter& unmarked = population.world.Filter<Position>().Exc<Marker>().End();
+    Filter& marked = population.world.Filter<Marker>().Inc<Position>().End();
+    for (auto _ : state) {
+        for (int entity : unmarked) {
+            markers.Add(entity);
+        }
+        for (int entity : marked) {
             markers.Del(entity);
         }
     }
@@ -129,10 +225,17 @@ void EntityCounts(benchmark::internal::Benchmark* benchmark) {
     benchmark->Unit(benchmark::kMicrosecond);
 }
 
+BENCHMARK(PlainLoopOneComponent)->Apply(EntityCounts);
+BENCHMARK(PlainLoopTwoComponents)->Apply(EntityCounts);
+BENCHMARK(PlainLoopThreeComponents)->Apply(EntityCounts);
+BENCHMARK(EachOneComponent)->Apply(EntityCounts);
+BENCHMARK(EachTwoComponents)->Apply(EntityCounts);
+BENCHMARK(EachThreeComponents)->Apply(EntityCounts);
 BENCHMARK(IterateOneComponent)->Apply(EntityCounts);
 BENCHMARK(IterateTwoComponents)->Apply(EntityCounts);
 BENCHMARK(IterateThreeComponents)->Apply(EntityCounts);
 BENCHMARK(AddRemoveComponent)->Apply(EntityCounts);
+BENCHMARK(AddRemoveComponentInIteration)->Apply(EntityCounts);
 BENCHMARK(CreateDeleteEntities)->Apply(EntityCounts);
 
 }  // namespace

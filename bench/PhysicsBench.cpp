@@ -1,7 +1,8 @@
 // Cost of one physics step on a busy beach: 500 trigger zones (boxes, each with a listener, as
 // the game's zones have), 2000 loose items (small sphere triggers lying about) and 300 walkers
 // (capsules with a body) that move a little every step. Reported per step and per collider,
-// with the heap allocations a step makes once the scene has settled.
+// with the heap allocations a step makes once the scene has settled. PhysicsStepAtScale grows
+// the same beach, at the same density, from 1 000 to 50 000 colliders.
 
 #include "AllocationCounter.h"
 #include "BareScene.h"
@@ -49,10 +50,13 @@ public:
 
 class Beach : public bench_support::BareScene {
 public:
-    explicit Beach(bool walkersMove) : walkersMove_(walkersMove) {
-        const int side = static_cast<int>(std::sqrt(static_cast<float>(kZones))) + 1;
-        const float spacing = kBeach / static_cast<float>(side);
-        for (int i = 0; i < kZones; ++i) {
+    // `scale` times as many colliders of each kind, on `scale` times the area.
+    explicit Beach(bool walkersMove, float scale = 1.0f)
+        : walkersMove_(walkersMove), beach_(kBeach * std::sqrt(scale)) {
+        const int zones = static_cast<int>(kZones * scale);
+        const int side = static_cast<int>(std::sqrt(static_cast<float>(zones))) + 1;
+        const float spacing = beach_ / static_cast<float>(side);
+        for (int i = 0; i < zones; ++i) {
             GameObject& zone = graph.CreateObject("Zone");
             zone.transform().SetPosition({spacing * static_cast<float>(i % side), 1.0f,
                                           spacing * static_cast<float>(i / side)});
@@ -61,14 +65,14 @@ public:
             box.SetTrigger(true);
             zone.AddComponent<ZoneListener>();
         }
-        for (int i = 0; i < kItems; ++i) {
+        for (int i = 0; i < static_cast<int>(kItems * scale); ++i) {
             GameObject& item = graph.CreateObject("Item");
             item.transform().SetPosition({Coordinate(), 0.2f, Coordinate()});
             auto& sphere = item.AddComponent<SphereCollider>();
             sphere.SetRadius(0.8f);
             sphere.SetTrigger(true);
         }
-        for (int i = 0; i < kWalkers; ++i) {
+        for (int i = 0; i < static_cast<int>(kWalkers * scale); ++i) {
             GameObject& walker = graph.CreateObject("Walker");
             walker.transform().SetPosition({Coordinate(), 1.0f, Coordinate()});
             walker.AddComponent<Rigidbody>();
@@ -91,8 +95,8 @@ public:
                 Transform& walker = *walkers_[i];
                 glm::vec3 position =
                     walker.position() + glm::vec3(std::cos(heading), 0, std::sin(heading)) * 0.1f;
-                position.x = std::fmod(position.x + kBeach, kBeach);
-                position.z = std::fmod(position.z + kBeach, kBeach);
+                position.x = std::fmod(position.x + beach_, beach_);
+                position.z = std::fmod(position.z + beach_, beach_);
                 walker.SetPosition(position);
             }
         }
@@ -100,13 +104,14 @@ public:
     }
 
 private:
-    float Coordinate() { return random.Range(0.0f, kBeach); }
+    float Coordinate() { return random.Range(0.0f, beach_); }
 
 public:
     PhysicsWorld world{graph};
 
 private:
     bool walkersMove_;
+    float beach_;
     std::vector<Transform*> walkers_;
     std::vector<float> headings_;
 };
@@ -139,5 +144,16 @@ void PhysicsStepAtRest(benchmark::State& state) {
     Report(state, before);
 }
 BENCHMARK(PhysicsStepAtRest)->Unit(benchmark::kMicrosecond);
+
+void PhysicsStepAtScale(benchmark::State& state) {
+    const int colliders = static_cast<int>(state.range(0));
+    Beach beach(true, static_cast<float>(colliders) / kColliders);
+    for (auto _ : state) {
+        beach.Step();
+    }
+    state.counters["per_collider"] = benchmark::Counter(
+        colliders, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PhysicsStepAtScale)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,7 +2,7 @@
 // (each the only child of the one before), brings it into the world, moves its top and reads
 // its bottom's world position, switches it off and on, and destroys it: the time per object
 // should not grow with N. SceneChainMove is the steady frame of a moving chain: move the top,
-// read the bottom; it allocates nothing.
+// read the bottom; it allocates nothing. SceneLoadTeardown loads and removes a flat level.
 
 #include "AllocationCounter.h"
 #include "BareScene.h"
@@ -13,6 +13,9 @@
 #include "Engine/Scene/SceneGraph.h"
 
 #include <benchmark/benchmark.h>
+
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -71,5 +74,39 @@ void SceneChainMove(benchmark::State& state) {
         static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(SceneChainMove)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+// Loading and tearing down a level of `count` root objects, each with a component that runs a
+// routine; half of them are torn down before they start. The time per object should not grow
+// with the count.
+struct Ticker : public Component {
+    static Routine Tick() {
+        for (;;) {
+            co_await NextFrame{};
+        }
+    }
+    void Awake() override { routines().Start(Tick(), this); }
+};
+
+void SceneLoadTeardown(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    World world;
+    std::vector<GameObject*> roots(count);
+    for (auto _ : state) {
+        for (GameObject*& root : roots) {
+            root = &world.graph.CreateDetached("Item");
+            root->AddComponent<Ticker>();
+        }
+        world.graph.Attach(std::span(roots).first(count / 2), world.graph.activeScene());
+        world.graph.RunStarts();
+        world.graph.Attach(std::span(roots).subspan(count / 2), world.graph.activeScene());
+        for (GameObject* root : roots) {
+            world.graph.Destroy(*root);
+        }
+        world.graph.RemoveDestroyed();
+    }
+    state.counters["per_object"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(SceneLoadTeardown)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -55,6 +56,7 @@ RoutineHandle Routines::Start(Routine routine, const void* owner) {
         CompactOrder();
     }
     order_.push_back(handle);
+    slotsByOwner_[owner].push_back(index);
     ++count_;
     RunSlice(index, true);
     return handle;
@@ -74,12 +76,24 @@ void Routines::Stop(RoutineHandle handle) {
 }
 
 void Routines::StopAll(const void* owner) {
-    // By index: stopping runs destructors, which may start routines and grow the slots.
-    for (uint32_t index = 0; index < slots_.size(); ++index) {
-        const Slot& slot = slots_[index];
-        if (slot.owner == owner) {
-            Stop(RoutineHandle{index, slot.generation});
+    // Looked up again after each stop: stopping runs destructors, which may start or stop
+    // routines. One that is executing stays listed, stopped, until its slice returns.
+    for (;;) {
+        const auto found = slotsByOwner_.find(owner);
+        if (found == slotsByOwner_.end()) {
+            return;
         }
+        const std::vector<uint32_t>& owned = found->second;
+        const auto running = std::find_if(owned.begin(), owned.end(), [this](uint32_t index) {
+            return !slots_[index].stopRequested;
+        });
+        if (running == owned.end()) {
+            if (owned.empty()) {
+                slotsByOwner_.erase(found);
+            }
+            return;
+        }
+        Stop(RoutineHandle{*running, slots_[*running].generation});
     }
 }
 
@@ -178,6 +192,9 @@ void Routines::Retire(uint32_t index) {
         --count_;
     }
     const std::exception_ptr error = root.done() ? root.promise().error : nullptr;
+    std::vector<uint32_t>& owned = slotsByOwner_.at(slot.owner);
+    *std::find(owned.begin(), owned.end(), index) = owned.back();
+    owned.pop_back();
     // The slot is free before the frame goes: destructors in the frame may use the scheduler.
     slot.root = nullptr;
     slot.leaf = nullptr;

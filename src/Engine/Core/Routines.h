@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -45,7 +46,8 @@ public:
     /// or a routine it has just started stops it), it stops at once but its frame goes only when
     /// it reaches its next wait, and nothing after that wait runs.
     void Stop(RoutineHandle handle);
-    /// Stops every routine started with this owner (null: those started without one).
+    /// Stops every routine started with this owner (null: those started without one), in time
+    /// that grows with the owner's routines only.
     void StopAll(const void* owner);
     /// Stops every routine.
     void Clear();
@@ -89,6 +91,9 @@ private:
     const Time& time_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
+    // The live slots of each owner. An owner's entry stays, empty, until StopAll: an owner that
+    // starts a short routine every frame allocates nothing.
+    std::unordered_map<const void*, std::vector<uint32_t>> slotsByOwner_;
     // Start order; entries of ended routines are dropped after each Resume().
     std::vector<RoutineHandle> order_;
     size_t count_ = 0;

@@ -3,6 +3,8 @@
 #include "Engine/Ecs/IPool.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 namespace engine::ecs {
@@ -36,9 +38,22 @@ Filter::Iterator::~Iterator() {
 }
 
 Filter::Filter(std::vector<IPool*> include, std::vector<IPool*> exclude, int capacity)
-    : include_(std::move(include)), exclude_(std::move(exclude)) {
+    : include_(std::move(include)), exclude_(std::move(exclude)), columns_(include_.size()) {
     entities_.reserve(capacity);
+    for (std::vector<void*>& column : columns_) {
+        column.reserve(capacity);
+    }
     pending_.reserve(capacity);
+}
+
+std::size_t Filter::ColumnOf(int poolId) const {
+    for (std::size_t column = 0; column < include_.size(); ++column) {
+        if (include_[column]->GetId() == poolId) {
+            return column;
+        }
+    }
+    throw std::logic_error("ecs: Each asks for pool " + std::to_string(poolId) +
+                           ", which the filter does not include");
 }
 
 Filter::Iterator Filter::begin() {
@@ -93,6 +108,9 @@ void Filter::Insert(int entity) {
     }
     indexOfEntity_[entity] = static_cast<int>(entities_.size());
     entities_.push_back(entity);
+    for (std::size_t column = 0; column < include_.size(); ++column) {
+        columns_[column].push_back(include_[column]->AddressOf(entity));
+    }
 }
 
 void Filter::Erase(int entity) {
@@ -105,6 +123,10 @@ void Filter::Erase(int entity) {
     entities_[index] = last;
     indexOfEntity_[last] = index;
     entities_.pop_back();
+    for (std::vector<void*>& column : columns_) {
+        column[index] = column.back();
+        column.pop_back();
+    }
     indexOfEntity_[entity] = kAbsent;
 }
 
@@ -113,10 +135,13 @@ void Filter::Unlock() {
         return;
     }
     // Changes are replayed in order; each one is a real transition of the entity's components,
-    // so the last change for an entity decides whether it stays.
+    // so the last change for an entity decides whether it stays; an entry is made only for an
+    // entity that fits now, so that its component addresses are the current ones.
     for (const PendingChange& change : pending_) {
         if (change.entered) {
-            Insert(change.entity);
+            if (Matches(change.entity)) {
+                Insert(change.entity);
+            }
         } else {
             Erase(change.entity);
         }

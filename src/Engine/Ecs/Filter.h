@@ -1,7 +1,12 @@
 #pragma once
 
+#include "Engine/Ecs/ComponentType.h"
 #include "Engine/Ecs/Fwd.h"
+#include "Engine/Ecs/IPool.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace engine::ecs {
@@ -13,6 +18,8 @@ namespace engine::ecs {
 // While any enumeration of a filter runs, membership changes are queued and applied when the last
 // one ends: the running loop sees exactly the entities it started with (an entity that lost a
 // component on the way still comes up, so check Has), and the next loop sees the new membership.
+// Each() hands out the components too, and skips an entity that no longer fits when its turn
+// comes.
 class Filter {
 public:
     struct Sentinel {};
@@ -51,6 +58,15 @@ public:
     Iterator begin();
     Sentinel end() const { return {}; }
 
+    // Calls body(entity, T&...) for every entity, with the components of included types T, as
+    // fast as a loop over a plain array while nothing changes. Locks the filter as begin() does.
+    // Throws std::logic_error if a T is not among the included types.
+    template <Component... T, class Body>
+    void Each(Body&& body) {
+        const std::array<std::size_t, sizeof...(T)> columns{ColumnOf(ComponentTypeIndex<T>())...};
+        EachIn<T...>(columns, body, std::index_sequence_for<T...>{});
+    }
+
     // Entities in the filter; changes queued by a running enumeration are counted once it ends.
     int GetEntitiesCount() const { return static_cast<int>(entities_.size()); }
 
@@ -65,7 +81,44 @@ private:
 
     static constexpr int kAbsent = -1;
 
+    // Holds the filter locked for its lifetime.
+    class Lock {
+    public:
+        explicit Lock(Filter& filter) : filter_(filter) { ++filter.locks_; }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock() { filter_.Unlock(); }
+
+    private:
+        Filter& filter_;
+    };
+
     Filter(std::vector<IPool*> include, std::vector<IPool*> exclude, int capacity);
+
+    // The position of the included pool with this id among include_.
+    std::size_t ColumnOf(int poolId) const;
+
+    template <class... T, class Body, std::size_t... I>
+    void EachIn(const std::array<std::size_t, sizeof...(T)>& columns, Body& body,
+                std::index_sequence<I...>) {
+        const Lock lock(*this);
+        const std::size_t count = entities_.size();
+        const int* entities = entities_.data();
+        const std::array<void* const*, sizeof...(T)> addresses{columns_[columns[I]].data()...};
+        std::size_t i = 0;
+        // Two loops, so that a body that cannot change the filter lets the compiler drop the
+        // check from the first.
+        for (; i < count && pending_.empty(); ++i) {
+            body(entities[i], *static_cast<T*>(addresses[I][i])...);
+        }
+        // Something changed during the loop: the kept addresses may be stale.
+        for (; i < count; ++i) {
+            const int entity = entities[i];
+            if (Matches(entity)) {
+                body(entity, *static_cast<T*>(include_[columns[I]]->AddressOf(entity))...);
+            }
+        }
+    }
 
     bool HasMask(const std::vector<int>& includeIds, const std::vector<int>& excludeIds) const;
     // Whether the entity's components fit the mask, ignoring `ignored` among the excluded pools
@@ -81,6 +134,8 @@ private:
     std::vector<IPool*> include_;
     std::vector<IPool*> exclude_;
     std::vector<int> entities_;
+    // For each included pool, the address of each entity's component, in the order of entities_.
+    std::vector<std::vector<void*>> columns_;
     std::vector<int> indexOfEntity_;
     std::vector<PendingChange> pending_;
     int locks_ = 0;

@@ -8,8 +8,13 @@
 
 namespace engine::ecs {
 
-IPool::IPool(World& world, int id, std::string_view typeName)
-    : world_(world), id_(id), typeName_(typeName) {}
+IPool::IPool(World& world, int id, std::string_view typeName, std::size_t componentSize,
+             int chunkShift)
+    : world_(world),
+      id_(id),
+      typeName_(typeName),
+      componentSize_(componentSize),
+      chunkShift_(chunkShift) {}
 
 void IPool::RequireLiveEntity(int entity) const {
     if (!world_.IsAlive()) {

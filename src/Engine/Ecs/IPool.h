@@ -2,6 +2,7 @@
 
 #include "Engine/Ecs/Fwd.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,12 @@ public:
     IPool(const IPool&) = delete;
     IPool& operator=(const IPool&) = delete;
 
-    // Whether the entity has this component; false for any id the pool has never seen.
-    virtual bool Has(int entity) const = 0;
+    // Whether the entity has this component; false for any id the pool has never seen. Not
+    // virtual: filters ask it of every pool they watch on every change.
+    bool Has(int entity) const {
+        return static_cast<std::size_t>(entity) < slotOfEntity_.size() &&
+               slotOfEntity_[entity] != kNoSlot;
+    }
     // Resets and removes the entity's component; nothing if absent. Removing an entity's last
     // component deletes the entity.
     virtual void Del(int entity) = 0;
@@ -33,7 +38,18 @@ public:
     std::string_view GetTypeName() const { return typeName_; }
 
 protected:
-    IPool(World& world, int id, std::string_view typeName);
+    static constexpr int kNoSlot = -1;
+
+    IPool(World& world, int id, std::string_view typeName, std::size_t componentSize,
+          int chunkShift);
+
+    // Where a present component lives, found without knowing its type: filters keep these so
+    // that an iteration reaches each component in one step.
+    void* AddressOf(int entity) const {
+        const int slot = slotOfEntity_[entity];
+        return chunkStarts_[slot >> chunkShift_] +
+               static_cast<std::size_t>(slot & ((1 << chunkShift_) - 1)) * componentSize_;
+    }
 
     // Throws std::logic_error unless the world is alive and the entity is alive in it.
     void RequireLiveEntity(int entity) const;
@@ -47,6 +63,7 @@ protected:
 
 private:
     friend class World;
+    friend class Filter;
 
     // Resets and removes a present component, updating filters but not the entity's count:
     // the world calls it while it deletes the entity itself.
@@ -55,6 +72,16 @@ private:
     World& world_;
     int id_;
     std::string_view typeName_;
+    std::size_t componentSize_;
+    int chunkShift_;
+
+protected:
+    // The slot of each entity's component, kNoSlot where it has none; slots never move.
+    std::vector<int> slotOfEntity_;
+    // The first byte of each chunk of component storage, in slot order.
+    std::vector<std::byte*> chunkStarts_;
+
+private:
     std::vector<Filter*> includedBy_;
     std::vector<Filter*> excludedBy_;
 };

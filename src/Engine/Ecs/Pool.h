@@ -53,11 +53,6 @@ public:
         return At(slotOfEntity_[entity]);
     }
 
-    bool Has(int entity) const override {
-        return static_cast<size_t>(entity) < slotOfEntity_.size() &&
-               slotOfEntity_[entity] != kNoSlot;
-    }
-
     void Del(int entity) override {
         if (!Has(entity)) {
             return;
@@ -70,14 +65,15 @@ private:
     friend class World;
     friend class Mask;
 
-    static constexpr int kNoSlot = -1;
     // About 16 KiB per chunk, between 8 and 4096 components.
     static constexpr int kChunkShift =
         std::clamp(static_cast<int>(std::bit_width(16384 / sizeof(T))) - 1, 3, 12);
     static constexpr int kChunkSize = 1 << kChunkShift;
 
-    Pool(World& world, int id, int capacity) : IPool(world, id, ComponentTypeName<T>()) {
+    Pool(World& world, int id, int capacity)
+        : IPool(world, id, ComponentTypeName<T>(), sizeof(T), kChunkShift) {
         chunks_.reserve((capacity + kChunkSize - 1) / kChunkSize);
+        chunkStarts_.reserve(chunks_.capacity());
         freeSlots_.reserve(capacity);
     }
 
@@ -101,6 +97,7 @@ private:
         }
         if (usedSlots_ == static_cast<int>(chunks_.size()) * kChunkSize) {
             chunks_.push_back(std::make_unique<T[]>(kChunkSize));
+            chunkStarts_.push_back(reinterpret_cast<std::byte*>(chunks_.back().get()));
         }
         return usedSlots_++;
     }
@@ -118,7 +115,6 @@ private:
     std::vector<std::unique_ptr<T[]>> chunks_;
     int usedSlots_ = 0;
     std::vector<int> freeSlots_;
-    std::vector<int> slotOfEntity_;
 };
 
 }  // namespace engine::ecs

@@ -106,6 +106,10 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     for (int pass = 0; pass < kRecoveryPasses && scene.Penetration(body, from, push); ++pass) {
         from += push;
     }
+    if (from == start && wasGrounded && Resting(start, motion)) {
+        flags_ = CollisionFlags::Below;
+        return flags_;
+    }
 
     // Steps are climbed by rising first, walking, then coming down on what is there. That try
     // is kept when it climbed something it can stand on (not too high a step, not too steep a
@@ -127,9 +131,40 @@ CollisionFlags CharacterController::Move(const glm::vec3& motion) {
     const glm::vec3 displacement = attempt.center - start;
     moved.SetPosition(moved.position() + displacement);
     scene.PlaceAt(body, attempt.center);
+    RememberRest(attempt);
     const float dt = time().deltaTime();
     velocity_ = dt > 0.0f ? displacement / dt : glm::vec3(0.0f);
     return flags_;
+}
+
+bool CharacterController::Resting(const glm::vec3& start, const glm::vec3& motion) const {
+    if (!rest_.valid || start != rest_.center || motion.y > 0.0f ||
+        glm::length(glm::vec3(motion.x, 0.0f, motion.z)) > kMinMotion) {
+        return false;
+    }
+    PhysicsScene& scene = *physicsScene();
+    if (scene.BodyOf(*this).changedStep != rest_.ownChange || !scene.InWorld(rest_.groundBody)) {
+        return false;
+    }
+    const PhysicsBody& ground = scene.Body(rest_.groundBody);
+    return ground.id == rest_.groundId && ground.changedStep == rest_.groundChange;
+}
+
+void CharacterController::RememberRest(const Attempt& attempt) {
+    rest_.valid = attempt.landedOn != nullptr && HasFlags(attempt.flags, CollisionFlags::Below) &&
+                  !HasFlags(attempt.flags, CollisionFlags::Sides);
+    if (!rest_.valid) {
+        return;
+    }
+    PhysicsScene& scene = *physicsScene();
+    const PhysicsBody& ground = scene.BodyOf(*attempt.landedOn);
+    rest_.valid = !ground.moving;
+    // As the next move will compute its start, which rounding may set apart from the centre.
+    rest_.center = transform().TransformPoint(center());
+    rest_.ownChange = scene.BodyOf(*this).changedStep;
+    rest_.groundBody = ground.index;
+    rest_.groundId = ground.id;
+    rest_.groundChange = ground.changedStep;
 }
 
 CharacterController::Attempt CharacterController::Try(const glm::vec3& start,
@@ -149,6 +184,7 @@ CharacterController::Attempt CharacterController::Try(const glm::vec3& start,
         SweepHit landing;
         landing.collider = nullptr;
         center -= kUp * Reach(center, -kUp, fall, attempt.flags, &landing);
+        attempt.landedOn = landing.collider;
         if (landing.collider && stepRise > 0.0f) {
             // Measured from the ground under the start: the capsule floats a skin above it.
             const auto& capsule =

@@ -9,6 +9,8 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+
 namespace engine {
 
 struct SweepHit;
@@ -52,6 +54,8 @@ private:
     struct Attempt {
         glm::vec3 center{0.0f};
         CollisionFlags flags = CollisionFlags::None;
+        // What it came down on, if anything.
+        const Collider* landedOn = nullptr;
         // A try with a rise that landed where the capsule cannot stand.
         bool unfit = false;
     };
@@ -69,6 +73,22 @@ private:
     bool Walkable(const glm::vec3& normal) const;
     void CheckSettings() const;
 
+    // Where the last move left the capsule standing on still ground, and that ground as it was
+    // then: while neither changes, a move straight down finds the same ground again, and no
+    // sweep is needed to know it.
+    struct Rest {
+        bool valid = false;
+        glm::vec3 center{0.0f};
+        std::uint32_t ownChange = 0;
+        int groundBody = -1;
+        int groundId = 0;
+        std::uint32_t groundChange = 0;
+    };
+    // Whether a move by `motion` from `start` would end where it starts, on the same ground.
+    bool Resting(const glm::vec3& start, const glm::vec3& motion) const;
+    void RememberRest(const Attempt& attempt);
+
+    Rest rest_;
     float radius_ = 0.5f;
     float height_ = 2.0f;
     glm::vec3 velocity_{0.0f};

@@ -233,6 +233,8 @@ int PhysicsScene::NewBody(Collider& collider) {
     body->object.setUserPointer(body.get());
     // Bounds are refreshed by hand (Place); nothing here ever sleeps.
     body->object.setActivationState(DISABLE_DEACTIVATION);
+    // So that a first contact in a frame allocates nothing.
+    body->listeners.found.reserve(ObjectListeners::kReserved);
     int index;
     if (!freeSlots_.empty()) {
         index = freeSlots_.back();
@@ -254,6 +256,7 @@ void PhysicsScene::AddToBullet(PhysicsBody& body) {
     }
     body.object.setCollisionFlags(flags);
     body.changedStep = step_;
+    ++addedSinceBalance_;
     world_.addCollisionObject(&body.object, static_cast<int>(LayerBit(body.layer)),
                               static_cast<int>(matrix_.MaskOf(body.layer)));
 }

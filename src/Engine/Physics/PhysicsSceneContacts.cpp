@@ -64,7 +64,17 @@ void PhysicsScene::Step() {
     DeliverContacts();
 }
 
+void PhysicsScene::BalanceAfterLoad() {
+    const std::size_t colliders = inWorld_.size();
+    if (addedSinceBalance_ < 64 || 2 * addedSinceBalance_ < colliders) {
+        return;
+    }
+    broadphase_.optimize();
+    addedSinceBalance_ = 0;
+}
+
 void PhysicsScene::FindContacts() {
+    BalanceAfterLoad();
     dispatcher_.step = step_;
     broadphase_.calculateOverlappingPairs(&dispatcher_);
     dispatcher_.dispatchAllCollisionPairs(broadphase_.getOverlappingPairCache(),
@@ -148,7 +158,7 @@ void PhysicsScene::Deliver(const ContactPair& pair, bool trigger, Phase phase, b
 
 void PhysicsScene::DeliverTo(int receiver, int other, bool trigger, Phase phase,
                              const ContactSet* contacts, bool flip) {
-    const PhysicsBody* own = bodies_[static_cast<std::size_t>(receiver)].get();
+    PhysicsBody* own = bodies_[static_cast<std::size_t>(receiver)].get();
     const PhysicsBody* partner = bodies_[static_cast<std::size_t>(other)].get();
     // Only colliders still in the world hear about their contacts.
     if (!own || !own->collider || own->listIndex < 0 || !partner || !partner->collider) {
@@ -171,21 +181,37 @@ void PhysicsScene::DeliverTo(int receiver, int other, bool trigger, Phase phase,
     }
     GameObject& object = own->collider->gameObject();
     Rigidbody* rigidbody = own->rigidbody;
-    DeliverToObject(object, otherCollider, trigger, phase, collision);
+    DeliverToObject(object, own->listeners, otherCollider, trigger, phase, collision);
     // The body's object hears about the contacts of the colliders on its children too.
     if (rigidbody && &rigidbody->gameObject() != &object) {
-        DeliverToObject(rigidbody->gameObject(), otherCollider, trigger, phase, collision);
+        DeliverToObject(rigidbody->gameObject(), own->bodyListeners, otherCollider, trigger, phase,
+                        collision);
     }
 }
 
-void PhysicsScene::DeliverToObject(GameObject& object, Collider& other, bool trigger, Phase phase,
-                                   const Collision& collision) {
-    const auto& components = object.components();
-    // Indexes: a listener may add components.
-    for (std::size_t k = 0; k < components.size(); ++k) {
-        Component& component = *components[k];
-        auto* listener = dynamic_cast<PhysicsListener*>(&component);
-        if (!listener || !component.isActiveAndEnabled()) {
+void PhysicsScene::FindListeners(const GameObject& object, ObjectListeners& listeners) {
+    if (listeners.object == &object && listeners.componentsVersion == object.componentsVersion()) {
+        return;
+    }
+    listeners.object = &object;
+    listeners.componentsVersion = object.componentsVersion();
+    listeners.found.clear();
+    for (const auto& component : object.components()) {
+        if (auto* listener = dynamic_cast<PhysicsListener*>(component.get())) {
+            listeners.found.emplace_back(component.get(), listener);
+        }
+    }
+}
+
+void PhysicsScene::DeliverToObject(GameObject& object, ObjectListeners& listeners, Collider& other,
+                                   bool trigger, Phase phase, const Collision& collision) {
+    FindListeners(object, listeners);
+    // Indexes: a listener may add components, which come after it (nothing is removed before
+    // the end of the frame) and hear this contact too.
+    for (std::size_t k = 0; k < listeners.found.size(); ++k) {
+        Component& component = *listeners.found[k].first;
+        PhysicsListener* listener = listeners.found[k].second;
+        if (!component.isActiveAndEnabled()) {
             continue;
         }
         try {
@@ -209,6 +235,7 @@ void PhysicsScene::DeliverToObject(GameObject& object, Collider& other, bool tri
                      CallbackName(trigger, static_cast<int>(phase)),
                      ReadableTypeName(typeid(component)), object.name());
         }
+        FindListeners(object, listeners);
     }
 }
 

@@ -25,11 +25,14 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
+class Component;
 class GameObject;
+class PhysicsListener;
 class Rigidbody;
 class SceneGraph;
 
@@ -44,6 +47,16 @@ inline glm::vec3 ToGlm(const btVector3& v) {
 }
 
 /// One collider's slot: its Bullet object and what the world needs to know about it.
+/// The contact listeners among an object's components, looked for again only when they change.
+struct ObjectListeners {
+    // Room made when a body is made: enough for most objects.
+    static constexpr std::size_t kReserved = 2;
+
+    const GameObject* object = nullptr;
+    std::uint64_t componentsVersion = 0;
+    std::vector<std::pair<Component*, PhysicsListener*>> found;
+};
+
 struct PhysicsBody {
     Collider* collider = nullptr;
     /// The enabled Rigidbody it belongs to, or null.
@@ -66,6 +79,9 @@ struct PhysicsBody {
     /// Per-query bookkeeping: the query that last counted it and where it went in the results.
     std::uint32_t queryStamp = 0;
     int queryIndex = -1;
+    /// Those of the collider's object, and of its Rigidbody's object when that is another.
+    ObjectListeners listeners;
+    ObjectListeners bodyListeners;
 };
 
 /// What a swept shape met first.
@@ -198,10 +214,15 @@ private:
     void Deliver(const ContactPair& pair, bool trigger, Phase phase, bool withContacts);
     void DeliverTo(int receiver, int other, bool trigger, Phase phase, const ContactSet* contacts,
                    bool flip);
-    void DeliverToObject(GameObject& object, Collider& other, bool trigger, Phase phase,
-                         const Collision& collision);
+    void DeliverToObject(GameObject& object, ObjectListeners& listeners, Collider& other,
+                         bool trigger, Phase phase, const Collision& collision);
+    static void FindListeners(const GameObject& object, ObjectListeners& listeners);
     // Ends the contacts of a body that is being freed.
     void EndContactsOf(int index);
+    // Rebuilds the broadphase trees once as many colliders were added since the last rebuild as
+    // were there before: trees grown one insertion at a time in the order of a file are
+    // lopsided, and the step's incremental upkeep does not even that out.
+    void BalanceAfterLoad();
     // Frees the bodies forgotten while contacts were being delivered.
     void FreeForgotten();
 
@@ -224,6 +245,8 @@ private:
     std::vector<int> synced_;  // this sync's moved bodies
     std::vector<Collider*> colliderScratch_;
     std::uint32_t step_ = 1;  // the next step's number
+    // Colliders added since the trees were last rebuilt whole; see BalanceAfterLoad.
+    std::size_t addedSinceBalance_ = 0;
 
     std::vector<ContactPair> previous_;  // last step's touching pairs, by key
     std::vector<ContactPair> current_;

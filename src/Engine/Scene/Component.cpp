@@ -7,6 +7,18 @@
 
 namespace engine {
 
+void Component::FixedUpdate() {
+    defaultHooks_ |= kFixedUpdateHook;
+}
+
+void Component::Update() {
+    defaultHooks_ |= kUpdateHook;
+}
+
+void Component::LateUpdate() {
+    defaultHooks_ |= kLateUpdateHook;
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -55,15 +55,24 @@ protected:
     virtual void OnEnable() {}
     /// Once, before the first Update, at the start of the frame after it was first enabled.
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    /// The frame hooks. A class that does not override one is not called for it after the
+    /// first time (these defaults mark it), so an override must not call them.
+    virtual void FixedUpdate();
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     /// When the component or its object is removed at the end of the frame.
     virtual void OnDestroy() {}
 
 private:
     friend class SceneGraph;
+
+    // Bits of the frame hooks this component's class leaves to the defaults above.
+    enum Hook : std::uint8_t {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+    };
 
     GameObject* gameObject_ = nullptr;
     int instanceId_ = 0;
@@ -75,8 +84,9 @@ private:
     bool startQueued_ = false;
     bool enableSent_ = false;  // OnEnable delivered and not yet matched by OnDisable
     bool destroyRequested_ = false;
-    bool removing_ = false;         // its removal has begun: it can no longer be enabled
-    bool destroyNotified_ = false;  // OnDestroy delivered
+    bool removing_ = false;          // its removal has begun: it can no longer be enabled
+    bool destroyNotified_ = false;   // OnDestroy delivered
+    std::uint8_t defaultHooks_ = 0;  // Hook bits
 };
 
 }  // namespace engine

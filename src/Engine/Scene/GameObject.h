@@ -6,6 +6,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -60,6 +61,9 @@ public:
     Component& AddComponent(const ComponentType& type);
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    /// Changes whenever a component joins or leaves the object, to a value no other object of the
+    /// graph has had: a holder of what it found among the components knows when to look again.
+    std::uint64_t componentsVersion() const { return componentsVersion_; }
 
     /// The first component of type T (or derived from it) on this object.
     template <class T>
@@ -143,6 +147,7 @@ private:
     bool destroyRequested_ = false;
     Scene* scene_ = nullptr;
     std::size_t storageIndex_ = 0;  // slot in the graph's object list
+    std::uint64_t componentsVersion_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -113,6 +113,7 @@ GameObject& SceneGraph::CreateDetached(std::string name) {
 GameObject& SceneGraph::NewObject(std::string name) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
     object->instanceId_ = nextInstanceId_++;
+    object->componentsVersion_ = nextComponentsVersion_++;
     object->storageIndex_ = objects_.size();
     objects_.push_back(std::move(object));
     return *objects_.back();
@@ -126,6 +127,7 @@ void SceneGraph::AddComponentTo(GameObject& object, std::unique_ptr<Component> c
     added.gameObject_ = &object;
     added.instanceId_ = nextInstanceId_++;
     object.components_.push_back(std::move(component));
+    object.componentsVersion_ = nextComponentsVersion_++;
     if (!object.attached_) {
         return;
     }

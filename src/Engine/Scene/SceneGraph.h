@@ -152,7 +152,8 @@ private:
 
     // Frame steps (SceneGraphFrame.cpp).
     void Invoke(Component& component, void (Component::*callback)(), const char* step);
-    void RunPass(void (Component::*callback)(), const char* step);
+    // Calls the hook of every started, enabled component whose class overrides it.
+    void RunPass(void (Component::*callback)(), std::uint8_t hook, const char* step);
 
     // Removal (SceneGraphRemoval.cpp).
     // One round of removal callbacks over everything asked for; true when any was sent.
@@ -160,6 +161,7 @@ private:
     bool NotifyRemoval(GameObject& root);
     bool NotifyRemoval(Component& component);
     void FreeRemoved();
+    void UnlinkRemoved();
     void ReleaseComponent(Component& component);
     void FreeDetachedTree(GameObject& object);
     void CompactObjects();
@@ -175,6 +177,7 @@ private:
     int nextInstanceId_ = 1;
     int nextSceneHandle_ = 1;
     std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t nextComponentsVersion_ = 1;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> objects_;  // attached and detached
@@ -185,6 +188,9 @@ private:
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
     std::vector<RemovalObserver*> removalObservers_;
+    // Scratch of UnlinkRemoved: the lists that lose objects in a removal pass.
+    std::vector<Transform*> prunedParents_;
+    std::vector<Scene*> prunedScenes_;
     bool sceneUnloadPending_ = false;
     int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
     bool starting_ = false;  // RunStarts running

@@ -35,12 +35,13 @@ void SceneGraph::Invoke(Component& component, void (Component::*callback)(), con
     }
 }
 
-void SceneGraph::RunPass(void (Component::*callback)(), const char* step) {
+void SceneGraph::RunPass(void (Component::*callback)(), std::uint8_t hook, const char* step) {
     ++stepDepth_;
     const std::size_t count = liveComponents_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = liveComponents_[i];
-        if (component->started_ && component->enableSent_) {
+        if (component->started_ && component->enableSent_ &&
+            (component->defaultHooks_ & hook) == 0) {
             Invoke(*component, callback, step);
         }
     }
@@ -73,13 +74,13 @@ void SceneGraph::RunStarts() {
 }
 
 void SceneGraph::RunFixedUpdate() {
-    RunPass(&Component::FixedUpdate, "FixedUpdate");
+    RunPass(&Component::FixedUpdate, Component::kFixedUpdateHook, "FixedUpdate");
 }
 void SceneGraph::RunUpdate() {
-    RunPass(&Component::Update, "Update");
+    RunPass(&Component::Update, Component::kUpdateHook, "Update");
 }
 void SceneGraph::RunLateUpdate() {
-    RunPass(&Component::LateUpdate, "LateUpdate");
+    RunPass(&Component::LateUpdate, Component::kLateUpdateHook, "LateUpdate");
 }
 
 }  // namespace engine

@@ -186,16 +186,9 @@ bool SceneGraph::NotifyRemoval(Component& component) {
 }
 
 void SceneGraph::FreeRemoved() {
-    // Every descendant of a destroyed object is destroyed too, so cutting the topmost ones off
-    // leaves the living hierarchy without a pointer into what goes.
-    for (const auto& object : objects_) {
-        if (object->destroyRequested_) {
-            const Transform* parent = object->transform_.parent_;
-            if (!parent || !parent->gameObject_->destroyRequested_) {
-                Unlink(*object);
-            }
-        }
-    }
+    UnlinkRemoved();
+    // One sweep for all that go: no component left in the queue of starts dangles.
+    std::erase_if(pendingStarts_, [](const Component* component) { return component->removing_; });
     for (Component* component : destroyedComponents_) {
         GameObject& owner = *component->gameObject_;
         if (owner.destroyRequested_) {
@@ -204,6 +197,7 @@ void SceneGraph::FreeRemoved() {
         ReleaseComponent(*component);
         std::erase_if(owner.components_,
                       [component](const auto& owned) { return owned.get() == component; });
+        owner.componentsVersion_ = nextComponentsVersion_++;
     }
     for (auto& object : objects_) {
         if (object->destroyRequested_) {
@@ -223,18 +217,47 @@ void SceneGraph::FreeRemoved() {
         }
     }
     liveComponents_.resize(kept);
-    std::erase(pendingStarts_, nullptr);
     destroyedObjects_.clear();
     destroyedComponents_.clear();
+}
+
+void SceneGraph::UnlinkRemoved() {
+    // Every descendant of a destroyed object is destroyed too, so cutting the topmost ones off
+    // leaves the living hierarchy without a pointer into what goes. Each list they leave (a
+    // parent's children, a scene's roots) is swept once, however many of them go together.
+    prunedParents_.clear();
+    prunedScenes_.clear();
+    for (const auto& object : objects_) {
+        if (!object->destroyRequested_) {
+            continue;
+        }
+        Transform* parent = object->transform_.parent_;
+        if (!parent) {
+            prunedScenes_.push_back(object->scene_);
+        } else if (!parent->gameObject_->destroyRequested_) {
+            prunedParents_.push_back(parent);
+            object->transform_.parent_ = nullptr;
+        }
+    }
+    const auto sortUnique = [](auto& owners) {
+        std::ranges::sort(owners);
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    };
+    sortUnique(prunedParents_);
+    sortUnique(prunedScenes_);
+    for (Transform* parent : prunedParents_) {
+        std::erase_if(parent->children_,
+                      [](const Transform* child) { return child->gameObject_->destroyRequested_; });
+    }
+    for (Scene* scene : prunedScenes_) {
+        std::erase_if(scene->roots_,
+                      [](const GameObject* root) { return root->destroyRequested_; });
+    }
 }
 
 void SceneGraph::ReleaseComponent(Component& component) {
     services_.routines.StopAll(&component);
     liveComponents_[component.liveIndex_] = nullptr;
-    if (component.startQueued_) {
-        std::replace(pendingStarts_.begin(), pendingStarts_.end(), &component,
-                     static_cast<Component*>(nullptr));
-    }
 }
 
 void SceneGraph::DropUnloadedScenes() {

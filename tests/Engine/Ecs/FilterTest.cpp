@@ -162,6 +162,44 @@ TEST_F(EcsFilter, BreakAndExceptionsEndTheEnumeration) {
     EXPECT_EQ(moving.GetEntitiesCount(), 1);  // unlocked again: changes apply at once
 }
 
+TEST_F(EcsFilter, EachHandsOutTheLiveComponentsOfThoseThatStillFit) {
+    const int first = Spawn(true, false);
+    const int second = Spawn(true, false);
+    const int third = Spawn(true, false);
+    const int fourth = Spawn(true, false);
+    Filter& moving = world.Filter<Position>().Inc<Velocity>().End();
+    moving.Each<Velocity, Position>([](int entity, Velocity& velocity, Position& position) {
+        velocity.dx = static_cast<float>(entity);
+        position.x = 1.0f;
+    });
+    EXPECT_EQ(velocities.Get(third).dx, static_cast<float>(third));
+    EXPECT_EQ(positions.Get(fourth).x, 1.0f);
+
+    std::vector<int> visited;
+    moving.Each<Velocity>([&](int entity, Velocity& velocity) {
+        if (visited.empty()) {
+            // The others lose their Velocity, and one gets it back in another slot, after an
+            // entity that is not watched takes the slot it had.
+            for (int other : {first, second, third, fourth}) {
+                if (other != entity) {
+                    velocities.Del(other);
+                }
+            }
+            velocities.Add(world.NewEntity()).dx = -1.0f;
+            velocities.Add(entity == first ? second : first);
+        }
+        visited.push_back(entity);
+        velocity.dx = 7.0f;
+    });
+
+    const int regained = visited.front() == first ? second : first;
+    EXPECT_THAT(visited, UnorderedElementsAre(visited.front(), regained));
+    EXPECT_EQ(velocities.Get(regained).dx, 7.0f);
+    moving.Each<Velocity>([](int, Velocity& velocity) { velocity.dx = 9.0f; });
+    EXPECT_EQ(velocities.Get(regained).dx, 9.0f);  // the filter holds its new slot
+    EXPECT_THROW(moving.Each<Frozen>([](int, Frozen&) {}), std::logic_error);
+}
+
 // Each case flips one entity's membership several times during an enumeration: the running loop
 // is not disturbed and the final component state decides.
 struct FlipCase {

@@ -52,6 +52,24 @@ TEST_F(CharacterControllerMoves, FallsOntoTheGroundAndStaysThere) {
     EXPECT_NEAR(glm::length(player.velocity()), 0.0f, 1e-3f);
 }
 
+TEST_F(CharacterControllerMoves, StandingStillFollowsTheGroundWhenItMovesOrGoes) {
+    BoxCollider& platform = Box("Platform", {0, 2, 0}, {4, 2, 4});
+    CharacterController& player = Character({0, 3.5f, 0});
+    Walk(player, {0, 0, 0}, 20);
+    ASSERT_NEAR(Feet(player).y, 3.0f + player.skinWidth, 1e-3f);
+
+    platform.transform().SetPosition({0, 1, 0});
+    world.Step();
+    Walk(player, {0, 0, 0}, 20);
+    EXPECT_NEAR(Feet(player).y, 2.0f + player.skinWidth, 1e-3f);
+
+    graph.Destroy(platform.gameObject());
+    graph.RemoveDestroyed();
+    Walk(player, {0, 0, 0}, 60);
+    EXPECT_NEAR(Feet(player).y, player.skinWidth, 1e-3f);
+    EXPECT_TRUE(player.isGrounded());
+}
+
 TEST_F(CharacterControllerMoves, WalksAndReportsItsVelocity) {
     CharacterController& player = Character({0, 0.1f, 0});
     Walk(player, {0, 0, 0}, 2);

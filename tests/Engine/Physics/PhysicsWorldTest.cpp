@@ -230,6 +230,23 @@ TEST_F(PhysicsWorldContacts, ABodyHearsAboutItsChildrensColliders) {
     EXPECT_EQ(collider.attachedRigidbody(), visitor.GetComponent<Rigidbody>());
 }
 
+TEST_F(PhysicsWorldContacts, ListenersAddedOrRemovedLaterAreHeardFromTheNextStep) {
+    BoxCollider& zone = Box("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    Moving(Sphere("Visitor", {0, 0, 0}, 0.5f));
+    ContactRecorder& first = Recorder(zone);
+    world.Step();
+    EXPECT_THAT(Take(), ElementsAre("Zone:TriggerEnter:Visitor"));
+
+    Recorder(zone);
+    world.Step();
+    EXPECT_THAT(Take(), ElementsAre("Zone:TriggerStay:Visitor", "Zone:TriggerStay:Visitor"));
+
+    graph.Destroy(first);
+    graph.RemoveDestroyed();
+    world.Step();
+    EXPECT_THAT(Take(), ElementsAre("Zone:TriggerStay:Visitor"));
+}
+
 TEST_F(PhysicsWorldContacts, AFailingListenerIsLoggedAndTheOthersStillHear) {
     struct Failing : Component, PhysicsListener {
         void OnTriggerEnter(Collider&) override { throw std::runtime_error("broken zone"); }

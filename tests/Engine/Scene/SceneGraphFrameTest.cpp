@@ -135,6 +135,28 @@ TEST_F(SceneGraphFrame, FixedUpdateRunsOncePerFixedStep) {
     EXPECT_EQ(Only(TakeLog(), "FixedUpdate"), (Lines{"A:FixedUpdate", "A:FixedUpdate"}));
 }
 
+// Overrides one hook and leaves the others to the base, which then stops calling them.
+struct LateOnly : Component {
+    int lateUpdates = 0;
+    void LateUpdate() override { ++lateUpdates; }
+};
+struct InheritsLate : LateOnly {};
+
+TEST_F(SceneGraphFrame, HooksLeftToTheBaseAreSkippedAndOverridesKeepRunning) {
+    LateOnly& own = graph.CreateObject("Own").AddComponent<LateOnly>();
+    InheritsLate& inherited = graph.CreateObject("Inherited").AddComponent<InheritsLate>();
+    ProbedObject("A");
+    TakeLog();
+    for (int frame = 0; frame < 3; ++frame) {
+        Frame();
+    }
+    EXPECT_EQ(own.lateUpdates, 3);
+    EXPECT_EQ(inherited.lateUpdates, 3);
+    const Lines log = TakeLog();
+    EXPECT_EQ(Only(log, "Update"), (Lines{"A:Update", "A:Update", "A:Update"}));
+    EXPECT_EQ(Only(log, "LateUpdate"), (Lines{"A:LateUpdate", "A:LateUpdate", "A:LateUpdate"}));
+}
+
 TEST_F(SceneGraphFrame, AThrowingCallbackIsLoggedAndTheStepGoesOn) {
     const char* callbacks[] = {"Awake",  "OnEnable",   "Start",     "FixedUpdate",
                                "Update", "LateUpdate", "OnDisable", "OnDestroy"};
