@@ -16,8 +16,10 @@ struct Options {
     bool debug = false;
     std::string assets;
     std::string scene;
-    std::string remoteConfig;  // empty: no remote configuration file
-    std::string save;          // empty: the default save file
+    std::string remoteConfig;     // empty: no remote configuration file
+    std::string remoteConfigUrl;  // empty: no remote configuration service
+    std::string remoteConfigCa;   // empty: the system's certificate authorities
+    std::string save;             // empty: the default save file
     bool resetSave = false;
     std::vector<std::string> exec;  // console commands run after start-up, in order
     std::string stateOut;           // empty: no state dump

@@ -3,6 +3,7 @@
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Services/HttpsRemoteConfig.h"
 #include "Engine/Storage/KeyValueStoreFile.h"
 
 #include <fmt/format.h>
@@ -31,13 +32,27 @@ engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> c
     }
 }
 
+std::filesystem::path SavePathOf(const Options& options) {
+    return options.save.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.save);
+}
+
 }  // namespace
 
 void OpenSave(engine::Runtime& runtime, const Options& options) {
-    const std::filesystem::path path =
-        options.save.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.save);
     engine::KeyValueStoreOpenReport report;
-    runtime.SetStore(engine::OpenKeyValueStore(path, {.reset = options.resetSave}, report));
+    runtime.SetStore(
+        engine::OpenKeyValueStore(SavePathOf(options), {.reset = options.resetSave}, report));
+}
+
+void OpenRemoteConfig(engine::Runtime& runtime, const Options& options) {
+    if (options.remoteConfigUrl.empty()) {
+        return;
+    }
+    engine::HttpsRemoteConfigSettings settings;
+    settings.baseUrl = options.remoteConfigUrl;
+    settings.https.caFile = options.remoteConfigCa;
+    settings.cacheFile = SavePathOf(options).parent_path() / "remote-config.json";
+    runtime.SetRemoteConfig(std::make_unique<engine::HttpsRemoteConfig>(std::move(settings)));
 }
 
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {

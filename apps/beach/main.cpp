@@ -37,6 +37,7 @@ void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     Client::RegisterGameComponents(runtime.registry);
     Gannet::RegisterGannetGraphTypes(runtime.graphs);
     beach::OpenSave(runtime, options);
+    beach::OpenRemoteConfig(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
     beach::ExecuteAfterStart(runtime, options);

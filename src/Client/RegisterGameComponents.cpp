@@ -8,6 +8,8 @@
 #include "Client/Joystick/KeyboardJoystick.h"
 #include "Client/Root/AppLoaderView.h"
 #include "Client/Root/ContextRoot.h"
+#include "Client/Root/DebugUI.h"
+#include "Client/Root/LoadingScreenView.h"
 #include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/StackFillView.h"
@@ -23,6 +25,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterGameAuthorings(registry);
     registry.Register<ContextRoot>("ContextRoot");
     registry.Register<AppLoaderView>("AppLoaderView");
+    registry.Register<LoadingScreenView>("LoadingScreenView");
+    registry.Register<DebugUI>("DebugUI");
     registry.Register<FixedJoystickView>("FixedJoystickView");
     registry.Register<FloatingJoystickView>("FloatingJoystickView");
     registry.Register<DynamicJoystickView>("DynamicJoystickView");
