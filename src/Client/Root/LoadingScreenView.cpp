@@ -13,6 +13,15 @@
 
 namespace Client {
 
+namespace {
+
+// Made outside the coroutine: GCC 12 mishandles initializer lists in coroutines.
+nlohmann::json AppAttributes() {
+    return {{"appVersion", BuildVersionData::AppVersion()}};
+}
+
+}  // namespace
+
 void LoadingScreenView::CheckAuthoring() const {
     engine::RequireSet("loadingSlider", loadingSlider);
 }
@@ -79,9 +88,7 @@ engine::Routine LoadingScreenView::StartRemoteConfig(engine::Runtime* runtime, s
         co_return;
     }
     config.SetEnvironmentId(debugRun ? devKey : productionKey);
-    // Named first: GCC cannot keep an initializer list inside a co_await expression.
-    nlohmann::json appAttributes = {{"appVersion", BuildVersionData::AppVersion()}};
-    co_await config.Fetch(nlohmann::json::object(), std::move(appAttributes));
+    co_await config.Fetch(nlohmann::json::object(), AppAttributes());
     if (debugRun) {
         engine::LogInfo("{}", OriginLine(static_cast<int>(config.origin())));
     }

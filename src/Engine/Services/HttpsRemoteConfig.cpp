@@ -26,6 +26,28 @@ std::string Failure(const HttpsResponse& response) {
     return "status " + std::to_string(response.status);
 }
 
+// Requests are built outside the coroutines: GCC 12 mishandles initializer lists in them.
+std::string SignInBody(const std::string& environment) {
+    return nlohmann::json{{"environment", environment}}.dump();
+}
+
+std::string FetchBody(const std::string& environment, const std::string& environmentId,
+                      nlohmann::json userAttributes, nlohmann::json appAttributes) {
+    return nlohmann::json{{"environment", environment},
+                          {"environmentId", environmentId},
+                          {"userAttributes", std::move(userAttributes)},
+                          {"appAttributes", std::move(appAttributes)}}
+        .dump();
+}
+
+std::vector<std::string> Headers(const std::string& token) {
+    std::vector<std::string> headers(1, kJsonHeader);
+    if (!token.empty()) {
+        headers.push_back("Authorization: Bearer " + token);
+    }
+    return headers;
+}
+
 bool Succeeded(const HttpsResponse& response) {
     return response.received && response.status >= 200 && response.status < 300;
 }
@@ -47,8 +69,10 @@ Routine HttpsRemoteConfig::Exchange(std::string path, std::string body,
                                     HttpsResponse* response) const {
     HttpsRequest request(settings_.baseUrl + path, std::move(body), std::move(headers),
                          settings_.https);
-    // A bound member rather than a lambda: a lambda's type in a coroutine frame has no linkage.
-    co_await WaitUntil{std::bind_front(&HttpsRequest::Poll, &request)};
+    // A bound member rather than a lambda (whose type in a coroutine frame has no linkage), in
+    // a named wait: GCC 12 destroys a temporary one twice.
+    const WaitUntil answered{std::bind_front(&HttpsRequest::Poll, &request)};
+    co_await answered;
     *response = request.response();
 }
 
@@ -73,10 +97,8 @@ Routine HttpsRemoteConfig::SignInAnonymously() {
     if (!store_) {
         throw std::logic_error("HttpsRemoteConfig: sign-in before the services were started");
     }
-    const nlohmann::json request = {{"environment", environmentName_}};
-    std::vector<std::string> headers{kJsonHeader};
     HttpsResponse response;
-    co_await Exchange("/v1/auth/anonymous", request.dump(), std::move(headers), &response);
+    co_await Exchange("/v1/auth/anonymous", SignInBody(environmentName_), Headers({}), &response);
     if (!Succeeded(response)) {
         LogWarning("remote configuration: anonymous sign-in failed ({})", Failure(response));
         co_return;
@@ -106,13 +128,11 @@ void HttpsRemoteConfig::SetEnvironmentId(std::string environmentId) {
 }
 
 Routine HttpsRemoteConfig::Fetch(nlohmann::json userAttributes, nlohmann::json appAttributes) {
-    const nlohmann::json request = {{"environment", environmentName_},
-                                    {"environmentId", environmentId_},
-                                    {"userAttributes", std::move(userAttributes)},
-                                    {"appAttributes", std::move(appAttributes)}};
-    std::vector<std::string> headers{kJsonHeader, "Authorization: Bearer " + token_};
     HttpsResponse response;
-    co_await Exchange("/v1/config", request.dump(), std::move(headers), &response);
+    co_await Exchange("/v1/config",
+                      FetchBody(environmentName_, environmentId_, std::move(userAttributes),
+                                std::move(appAttributes)),
+                      Headers(token_), &response);
     if (response.received && response.status == 401 && store_) {
         // The service forgot the player: the next start signs in afresh.
         token_.clear();
