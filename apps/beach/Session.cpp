@@ -51,6 +51,7 @@ void OpenRemoteConfig(engine::Runtime& runtime, const Options& options) {
     engine::HttpsRemoteConfigSettings settings;
     settings.baseUrl = options.remoteConfigUrl;
     settings.https.caFile = options.remoteConfigCa;
+    settings.https.blocking = options.headless;
     settings.cacheFile = SavePathOf(options).parent_path() / "remote-config.json";
     runtime.SetRemoteConfig(std::make_unique<engine::HttpsRemoteConfig>(std::move(settings)));
 }

@@ -21,7 +21,9 @@ void DebugUI::CheckAuthoring() const {
 }
 
 void DebugUI::Awake() {
-    engine::Console& console = engine::Runtime::Of(graph()).console;
+    // Kept: the runtime may be going away by the time this object is destroyed.
+    console_ = &engine::Runtime::Of(graph()).console;
+    engine::Console& console = *console_;
     console.Register(kEnableCommand, "", [this](auto) {
         EnableDebugView();
         return std::string("debug view shown");
@@ -57,9 +59,8 @@ void DebugUI::Update() {
 }
 
 void DebugUI::OnDestroy() {
-    engine::Console& console = engine::Runtime::Of(graph()).console;
-    console.Unregister(kEnableCommand);
-    console.Unregister(kDisableCommand);
+    console_->Unregister(kEnableCommand);
+    console_->Unregister(kDisableCommand);
 }
 
 void DebugUI::EnableDebugView() {

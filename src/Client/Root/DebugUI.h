@@ -9,9 +9,12 @@
 
 #include <string>
 
-namespace engine::ui {
+namespace engine {
+class Console;
+namespace ui {
 class Text;
 }
+}  // namespace engine
 
 namespace Client {
 
@@ -48,6 +51,7 @@ protected:
 private:
     void ShowLabels(bool shown);
 
+    engine::Console* console_ = nullptr;
     int shownFps_ = -1;
     std::string fpsText_;
 };

@@ -67,9 +67,12 @@ engine::Routine LoadingScreenView::Boot(LoadingScreenView* view) {
         co_return;
     }
     view->loadingSlider->SetValue(1.0f);
+    // What the game makes from now on belongs to the game scene.
+    engine::Scene& gameScene = *load.scene();
     co_await engine::NextFrame{};
     engine::LogDebug("Loading screen: {} is loaded; unloading the loading scene",
                      view->contextScene.key);
+    runtime.graph.SetActiveScene(gameScene);
     runtime.scenes.UnloadSceneAsync(loadingScene);
 }
 

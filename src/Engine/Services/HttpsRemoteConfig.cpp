@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <functional>
 #include <system_error>
 #include <utility>
 
@@ -69,10 +68,9 @@ Routine HttpsRemoteConfig::Exchange(std::string path, std::string body,
                                     HttpsResponse* response) const {
     HttpsRequest request(settings_.baseUrl + path, std::move(body), std::move(headers),
                          settings_.https);
-    // A bound member rather than a lambda (whose type in a coroutine frame has no linkage), in
-    // a named wait: GCC 12 destroys a temporary one twice.
-    const WaitUntil answered{std::bind_front(&HttpsRequest::Poll, &request)};
-    co_await answered;
+    while (!request.Poll()) {
+        co_await NextFrame{};
+    }
     *response = request.response();
 }
 

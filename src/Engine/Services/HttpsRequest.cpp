@@ -54,7 +54,7 @@ void InitialiseCurlOnce() {
 
 HttpsRequest::HttpsRequest(const std::string& url, std::string body,
                            std::vector<std::string> headers, const HttpsSettings& settings)
-    : transfer_(std::make_unique<HttpsTransfer>()) {
+    : transfer_(std::make_unique<HttpsTransfer>()), blocking_(settings.blocking) {
     if (!url.starts_with("https://")) {
         response_.error = "only https:// addresses are allowed";
         done_ = true;
@@ -109,6 +109,11 @@ bool HttpsRequest::Poll() {
     HttpsTransfer& transfer = *transfer_;
     int running = 0;
     curl_multi_perform(transfer.multi, &running);
+    // The transfer's own timeout bounds this wait.
+    while (blocking_ && running > 0) {
+        curl_multi_poll(transfer.multi, nullptr, 0, 100, nullptr);
+        curl_multi_perform(transfer.multi, &running);
+    }
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(transfer.multi, &queued)) {
         if (message->msg != CURLMSG_DONE) {

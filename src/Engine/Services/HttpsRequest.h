@@ -24,6 +24,9 @@ struct HttpsSettings {
     /// A PEM file of certificate authorities to trust instead of the system's; empty for the
     /// system's.
     std::filesystem::path caFile{};
+    /// Poll() waits for the end of the exchange: for headless runs, whose frames do not wait for
+    /// the clock, so that a run takes the same frames however fast the network is.
+    bool blocking = false;
 };
 
 struct HttpsResponse {
@@ -45,13 +48,15 @@ public:
     HttpsRequest(const HttpsRequest&) = delete;
     HttpsRequest& operator=(const HttpsRequest&) = delete;
 
-    /// Moves the exchange on without waiting; true once it has ended (then response() holds).
+    /// Moves the exchange on, without waiting unless the settings say so; true once it has
+    /// ended (then response() holds).
     bool Poll();
     const HttpsResponse& response() const { return response_; }
 
 private:
     std::unique_ptr<HttpsTransfer> transfer_;
     HttpsResponse response_;
+    bool blocking_ = false;
     bool done_ = false;
 };
 
