@@ -103,7 +103,7 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.headless = line.Has("--headless");
     options.debug = line.Has("--debug");
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
-    options.scene = line.Get("--scene").value_or("scenes/Loading");
+    options.scene = line.Get("--scene").value_or(kLoadingScene);
     options.remoteConfig = FilePath(line, "--remote-config");
     options.remoteConfigUrl = ServiceUrl(line);
     options.remoteConfigCa = FilePath(line, "--remote-config-ca");

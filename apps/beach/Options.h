@@ -10,6 +10,10 @@
 
 namespace beach {
 
+/// What the game opens unless --scene says otherwise: it loads the game scene and goes.
+inline constexpr const char* kLoadingScene = "scenes/Loading";
+inline constexpr const char* kLoadingSceneName = "Loading";
+
 struct Options {
     bool help = false;
     bool headless = false;

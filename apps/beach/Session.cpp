@@ -20,7 +20,10 @@ namespace {
 
 engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {
     // Routines first resume after the first frame's updates: the scene has started by then.
-    co_await engine::NextFrame{};
+    // Booting through the loading scene, the game has started once that scene is gone.
+    do {
+        co_await engine::NextFrame{};
+    } while (runtime.graph.FindScene(kLoadingSceneName));
     for (const std::string& command : commands) {
         const engine::ConsoleResult result = runtime.console.Execute(command);
         if (!result.ok) {

@@ -19,7 +19,8 @@ void OpenSave(engine::Runtime& runtime, const Options& options);
 /// cache beside the save file (so in the user's data directory by default). After OpenSave.
 void OpenRemoteConfig(engine::Runtime& runtime, const Options& options);
 
-/// Queues the --exec commands for the end of the first frame, when the scene has started. Each
+/// Queues the --exec commands for the end of the first frame, when the scene has started (after
+/// the loading scene, when the game boots through it). Each
 /// prints its result; a failing one prints one error line and ends the run with exit code 1.
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
 

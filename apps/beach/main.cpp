@@ -2,6 +2,7 @@
 // and hands it to a driver.
 
 #include "Client/RegisterGameComponents.h"
+#include "Client/Root/GameOverlay.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
 #include "Engine/App/HeadlessDriver.h"
@@ -84,6 +85,12 @@ int RunWindowed(const beach::Options& options) {
     settings.frames = options.frames;
     settings.screenshot = options.screenshot;
     settings.inputScript = script ? &*script : nullptr;
+    // Only in a --debug run: otherwise nothing of the overlay is made.
+    std::optional<Client::GameOverlay> overlay;
+    if (options.debug) {
+        overlay.emplace(runtime);
+        settings.overlay = &overlay->overlay;
+    }
     std::optional<engine::WindowDriver> driver;
     try {
         driver.emplace(runtime, settings);
