@@ -11,6 +11,7 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
@@ -30,6 +31,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
     settings.seed = options.seed;
     settings.remoteConfigFile = options.remoteConfig;
     settings.debugRequested = options.debug;
+    settings.cacheFolder = engine::DefaultNavMeshCacheFolder();
     return settings;
 }
 
