@@ -1,6 +1,7 @@
 #include "Engine/App/DebugOverlay.h"
 
 #include "Engine/App/Runtime.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
@@ -9,6 +10,7 @@
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
+#include <memory>
 #include <utility>
 
 namespace engine {
@@ -34,8 +36,34 @@ ImU32 ColourOf(const glm::vec4& colour) {
 
 }  // namespace
 
-void DebugOverlay::AddLineSource(std::string name, LineSource source) {
-    sources_.push_back({std::move(name), std::move(source)});
+DebugOverlay::DebugOverlay(Runtime& runtime) : runtime_(runtime) {
+    // One buffer for both sources, refilled by the first each frame.
+    auto mesh = std::make_shared<NavMeshDebugData>();
+    AddLineSource(
+        "Navigation mesh",
+        [this, mesh](std::vector<DebugLine>& lines) {
+            runtime_.navigation.DebugDraw(*mesh);
+            const glm::vec4 colour(0.1f, 0.6f, 1.0f, 0.6f);
+            const std::vector<glm::vec3>& corners = mesh->triangles;
+            for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                lines.push_back({corners[i], corners[i + 1], colour});
+                lines.push_back({corners[i + 1], corners[i + 2], colour});
+                lines.push_back({corners[i + 2], corners[i], colour});
+            }
+        },
+        false);
+    AddLineSource("Agent paths", [mesh](std::vector<DebugLine>& lines) {
+        const glm::vec4 colour(1.0f, 0.85f, 0.1f, 1.0f);
+        for (const NavMeshDebugData::Path& path : mesh->paths) {
+            for (std::size_t i = 0; i + 1 < path.corners.size(); ++i) {
+                lines.push_back({path.corners[i], path.corners[i + 1], colour});
+            }
+        }
+    });
+}
+
+void DebugOverlay::AddLineSource(std::string name, LineSource source, bool shown) {
+    sources_.push_back({std::move(name), std::move(source), shown});
 }
 
 void DebugOverlay::Execute(const std::string& line) {

@@ -2,9 +2,9 @@
 // The developer's overlay of a windowed debug run, drawn with Dear ImGui over the game and
 // shown or hidden with the backquote key: a console that runs the developer console's commands,
 // an inspector of the scene objects with their components and field values, and the 3D lines of
-// the line sources (the framework's debug rays, a navigation mesh) drawn through the main
-// camera. The window driver owns ImGui and calls Draw between its frames; this class holds
-// what the panels show. Nothing of it exists in a run that makes none.
+// the line sources (the framework's debug rays, the navigation mesh and the agents' paths) drawn
+// through the main camera. The window driver owns ImGui and calls Draw between its frames; this
+// class holds what the panels show. Nothing of it exists in a run that makes none.
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -35,13 +35,14 @@ public:
     /// Lines the console keeps; older ones go.
     static constexpr std::size_t kMaxConsoleLines = 500;
 
-    explicit DebugOverlay(Runtime& runtime) : runtime_(runtime) {}
+    /// With the navigation mesh (hidden until ticked) and the agents' paths among its sources.
+    explicit DebugOverlay(Runtime& runtime);
 
     bool visible() const { return visible_; }
     void Toggle() { visible_ = !visible_; }
 
     /// A named set of lines, drawn while its box in the overlay is ticked.
-    void AddLineSource(std::string name, LineSource source);
+    void AddLineSource(std::string name, LineSource source, bool shown = true);
     /// Empties the console's history.
     void ClearConsole() { console_.clear(); }
     /// Runs a line of the developer console and keeps it and its answer in the history.

@@ -56,6 +56,7 @@ TEST_F(DebugOverlayTest, EachFrameGathersTheLinesOfEverySourceAfresh) {
         lines.push_back({{0, 0, 0}, {0, 0, 1}, {0, 1, 0, 1}});
         lines.push_back({{0, 0, 1}, {1, 0, 1}, {0, 1, 0, 1}});
     });
+    // No scene: the navigation mesh and the agents' paths have no lines.
     overlay.CollectLines();
     overlay.CollectLines();
     EXPECT_EQ(frames, 2);
