@@ -12,6 +12,7 @@
 #include "Client/Root/LoadingScreenView.h"
 #include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/SafeAreaView.h"
+#include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+    registry.Register<SoundToggleView>("SoundToggleView");
 }
 
 }  // namespace Client

@@ -31,7 +31,10 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it).
+// and whether somebody attends it); "balance" (the run's purchases, cash and longest stretch
+// without a purchase, as --report writes it); and, for the sound (DeveloperCommandsSound.cpp), the
+// command SetMuted on|off (as the HUD's switch: saved) and "sound" (whether it is muted,
+// whether an output is open, and how often each effect has played).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -63,6 +66,8 @@ class ItemService;
 class BuildingsService;
 class WorkersService;
 class PlayerParametersService;
+class SoundService;
+class BalanceService;
 
 class DeveloperCommands {
 public:
@@ -115,6 +120,11 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The sound's command and report section (DeveloperCommandsSound.cpp).
+    void RegisterSound();
+    void UnregisterSound();
+    std::string SetMuted(std::span<const std::string> args) const;
+    nlohmann::json SoundReport() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -122,6 +132,8 @@ private:
     BuildingsService& buildings_;
     WorkersService& workers_;
     PlayerParametersService& parameters_;
+    SoundService& sound_;
+    BalanceService& balance_;
     Gannet::GNSplitPoolService& pools_;
     /// Null without a pools database: then there are no templates to spawn or report.
     const Gannet::GNPoolsDatabase* poolsDatabase_;
