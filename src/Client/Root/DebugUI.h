@@ -5,16 +5,15 @@
 
 #include "Client/Root/BuildVersionData.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
+#include "Engine/UI/Text.h"
 
 #include <string>
 
 namespace engine {
 class Console;
-namespace ui {
-class Text;
 }
-}  // namespace engine
 
 namespace Client {
 

@@ -6,16 +6,15 @@
 
 #include "Engine/Core/Routine.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
+#include "Engine/UI/Slider.h"
 
 #include <string>
 
 namespace engine {
 class Runtime;
 class SceneLoadOperation;
-namespace ui {
-class Slider;
-}
 }  // namespace engine
 
 namespace Client {
