@@ -20,7 +20,9 @@ engine::CommandLine Declare() {
     engine::CommandLine line;
     line.Flag("--help", "print this help and exit")
         .Flag("--headless", "run without a window, frames back to back at 1/60 s each")
-        .Value("--scene", "PATH", "the scene to load: an asset key or a file (default scenes/Main)")
+        .Value("--scene", "PATH",
+               "the scene to load: an asset key or a file (default scenes/Loading, which loads "
+               "the beach)")
         .Value("--frames", "N", "stop after N frames (headless: 600 unless given)")
         .Value("--seconds", "S", "stop after S simulated seconds (60 frames a second)")
         .Value("--seed", "N", "seed of the random numbers (default 1)")
@@ -28,6 +30,10 @@ engine::CommandLine Declare() {
         .Value("--assets", "DIR", "the assets folder (default: the one built with the game)")
         .Value("--remote-config", "FILE",
                "a JSON object file standing in for the remote configuration")
+        .Value("--remote-config-url", "URL",
+               "the remote configuration service, https:// only (default: none, offline)")
+        .Value("--remote-config-ca", "FILE",
+               "certificate authorities (PEM) to trust for the service instead of the system's")
         .Flag("--debug", "print the debug log, also in a release build")
         .Flag("--autoplay", "let the autopilot play, through the joystick as a player would")
         .Value("--save", "PATH",
@@ -75,6 +81,21 @@ std::string FilePath(const engine::CommandLine& line, const std::string& name) {
     return value.value_or("");
 }
 
+// The service's base address: https only, since the answer overrides the game's data, and
+// without the trailing slash the request paths add.
+std::string ServiceUrl(const engine::CommandLine& line) {
+    std::string url = line.Get("--remote-config-url").value_or("");
+    if (line.Has("--remote-config-url") &&
+        (!url.starts_with("https://") || url.size() == std::string_view("https://").size())) {
+        throw engine::CommandLineError("--remote-config-url: expected an https:// address, got '" +
+                                       engine::Excerpt(url) + "'");
+    }
+    while (url.ends_with('/')) {
+        url.pop_back();
+    }
+    return url;
+}
+
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string>& args) {
@@ -88,8 +109,14 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.debug = line.Has("--debug");
     options.autoplay = line.Has("--autoplay");
     options.assets = line.Get("--assets").value_or(BEACH_ASSETS_DIR);
-    options.scene = line.Get("--scene").value_or("scenes/Main");
+    options.scene = line.Get("--scene").value_or(kLoadingScene);
     options.remoteConfig = FilePath(line, "--remote-config");
+    options.remoteConfigUrl = ServiceUrl(line);
+    options.remoteConfigCa = FilePath(line, "--remote-config-ca");
+    if (!options.remoteConfig.empty() && !options.remoteConfigUrl.empty()) {
+        throw engine::CommandLineError(
+            "--remote-config and --remote-config-url cannot be given together");
+    }
     options.save = FilePath(line, "--save");
     options.resetSave = line.Has("--reset-save");
     options.exec = line.GetAll("--exec");

@@ -10,6 +10,10 @@
 
 namespace beach {
 
+/// What the game opens unless --scene says otherwise: it loads the game scene and goes.
+inline constexpr const char* kLoadingScene = "scenes/Loading";
+inline constexpr const char* kLoadingSceneName = "Loading";
+
 struct Options {
     bool help = false;
     bool headless = false;
@@ -17,8 +21,10 @@ struct Options {
     bool autoplay = false;
     std::string assets;
     std::string scene;
-    std::string remoteConfig;  // empty: no remote configuration file
-    std::string save;          // empty: the default save file
+    std::string remoteConfig;     // empty: no remote configuration file
+    std::string remoteConfigUrl;  // empty: no remote configuration service
+    std::string remoteConfigCa;   // empty: the system's certificate authorities
+    std::string save;             // empty: the default save file
     bool resetSave = false;
     std::vector<std::string> exec;  // console commands run after start-up, in order
     std::string stateOut;           // empty: no state dump

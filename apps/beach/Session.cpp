@@ -4,6 +4,7 @@
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Services/HttpsRemoteConfig.h"
 #include "Engine/Storage/KeyValueStoreFile.h"
 
 #include <fmt/format.h>
@@ -21,7 +22,10 @@ namespace {
 
 engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {
     // Routines first resume after the first frame's updates: the scene has started by then.
-    co_await engine::NextFrame{};
+    // Booting through the loading scene, the game has started once that scene is gone.
+    do {
+        co_await engine::NextFrame{};
+    } while (runtime.graph.FindScene(kLoadingSceneName));
     for (const std::string& command : commands) {
         const engine::ConsoleResult result = runtime.console.Execute(command);
         if (!result.ok) {
@@ -33,13 +37,28 @@ engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> c
     }
 }
 
+std::filesystem::path SavePathOf(const Options& options) {
+    return options.save.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.save);
+}
+
 }  // namespace
 
 void OpenSave(engine::Runtime& runtime, const Options& options) {
-    const std::filesystem::path path =
-        options.save.empty() ? engine::DefaultSavePath() : std::filesystem::path(options.save);
     engine::KeyValueStoreOpenReport report;
-    runtime.SetStore(engine::OpenKeyValueStore(path, {.reset = options.resetSave}, report));
+    runtime.SetStore(
+        engine::OpenKeyValueStore(SavePathOf(options), {.reset = options.resetSave}, report));
+}
+
+void OpenRemoteConfig(engine::Runtime& runtime, const Options& options) {
+    if (options.remoteConfigUrl.empty()) {
+        return;
+    }
+    engine::HttpsRemoteConfigSettings settings;
+    settings.baseUrl = options.remoteConfigUrl;
+    settings.https.caFile = options.remoteConfigCa;
+    settings.https.blocking = options.headless;
+    settings.cacheFile = SavePathOf(options).parent_path() / "remote-config.json";
+    runtime.SetRemoteConfig(std::make_unique<engine::HttpsRemoteConfig>(std::move(settings)));
 }
 
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {

@@ -16,7 +16,12 @@ namespace beach {
 /// logged, neither stops the game.
 void OpenSave(engine::Runtime& runtime, const Options& options);
 
-/// Queues the --exec commands for the end of the first frame, when the scene has started. Each
+/// With --remote-config-url, makes the HTTPS service the runtime's remote configuration, with its
+/// cache beside the save file (so in the user's data directory by default). After OpenSave.
+void OpenRemoteConfig(engine::Runtime& runtime, const Options& options);
+
+/// Queues the --exec commands for the end of the first frame, when the scene has started (after
+/// the loading scene, when the game boots through it). Each
 /// prints its result; a failing one prints one error line and ends the run with exit code 1.
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
 

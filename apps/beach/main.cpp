@@ -3,6 +3,7 @@
 
 #include "Client/Autopilot/Autopilot.h"
 #include "Client/RegisterGameComponents.h"
+#include "Client/Root/GameOverlay.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
 #include "Engine/App/HeadlessDriver.h"
@@ -40,6 +41,7 @@ void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     Client::RegisterGameComponents(runtime.registry);
     Gannet::RegisterGannetGraphTypes(runtime.graphs);
     beach::OpenSave(runtime, options);
+    beach::OpenRemoteConfig(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
     if (options.autoplay) {
@@ -89,6 +91,12 @@ int RunWindowed(const beach::Options& options) {
     settings.frames = options.frames;
     settings.screenshot = options.screenshot;
     settings.inputScript = script ? &*script : nullptr;
+    // Only in a --debug run: otherwise nothing of the overlay is made.
+    std::optional<Client::GameOverlay> overlay;
+    if (options.debug) {
+        overlay.emplace(runtime);
+        settings.overlay = &overlay->overlay;
+    }
     std::optional<engine::WindowDriver> driver;
     try {
         driver.emplace(runtime, settings);

@@ -10,6 +10,8 @@
 #include "Client/Root/ContextRoot.h"
 #include "Client/Views/EscapeButtonView.h"
 #include "Client/Views/ItemElementView.h"
+#include "Client/Root/DebugUI.h"
+#include "Client/Root/LoadingScreenView.h"
 #include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/PopUps/BuyWorkerButtonView.h"
 #include "Client/Views/PopUps/BuyWorkersPopUpView.h"
@@ -32,6 +34,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterGameAuthorings(registry);
     registry.Register<ContextRoot>("ContextRoot");
     registry.Register<AppLoaderView>("AppLoaderView");
+    registry.Register<LoadingScreenView>("LoadingScreenView");
+    registry.Register<DebugUI>("DebugUI");
     registry.Register<FixedJoystickView>("FixedJoystickView");
     registry.Register<FloatingJoystickView>("FloatingJoystickView");
     registry.Register<DynamicJoystickView>("DynamicJoystickView");

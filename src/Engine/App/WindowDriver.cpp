@@ -1,5 +1,6 @@
 #include "Engine/App/WindowDriver.h"
 
+#include "Engine/App/DebugOverlay.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputScript.h"
@@ -10,8 +11,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <imgui.h>
 
 #include <array>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
 #include <chrono>
 #include <optional>
 #include <string_view>
@@ -74,10 +78,16 @@ struct WindowDriver::Platform {
     int appliedSwapInterval = -2;  // none applied yet
     bool appliedNeverSleep = false;
     bool closed = false;
+    bool overlayStarted = false;
 
     Platform(Runtime& owner, const WindowSettings& windowSettings)
         : runtime(owner), settings(windowSettings) {}
     ~Platform() {
+        if (overlayStarted) {
+            ImGui_ImplOpenGL3_Shutdown();
+            ImGui_ImplSDL2_Shutdown();
+            ImGui::DestroyContext();
+        }
         renderer.reset();  // its GL objects go before the context
         if (context) {
             SDL_GL_DeleteContext(context);
@@ -90,6 +100,10 @@ struct WindowDriver::Platform {
     }
 
     void Open();
+    void StartOverlay();
+    // True when the overlay takes the event from the game.
+    bool OverlayTakes(const SDL_Event& event);
+    void DrawOverlay();
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void PushMouse(PointerPhase phase, int x, int y);
@@ -135,7 +149,62 @@ void WindowDriver::Platform::Open() {
     } catch (const std::runtime_error& error) {
         throw WindowError(fmt::format("cannot start the renderer: {}", error.what()), false);
     }
+    if (settings.overlay) {
+        StartOverlay();
+    }
     UpdateScreen();
+}
+
+void WindowDriver::Platform::StartOverlay() {
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini left in the working folder
+    ImGui::StyleColorsDark();
+    if (!ImGui_ImplSDL2_InitForOpenGL(window, context) || !ImGui_ImplOpenGL3_Init("#version 330")) {
+        throw WindowError("cannot start the debug overlay", false);
+    }
+    overlayStarted = true;
+}
+
+bool WindowDriver::Platform::OverlayTakes(const SDL_Event& event) {
+    if (!settings.overlay) {
+        return false;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_GRAVE &&
+        !event.key.repeat) {
+        settings.overlay->Toggle();
+        return true;
+    }
+    if (!settings.overlay->visible()) {
+        return false;
+    }
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            return io.WantCaptureKeyboard;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEWHEEL:
+            return io.WantCaptureMouse;
+        default:
+            return false;  // a release or a move ends what the game started
+    }
+}
+
+void WindowDriver::Platform::DrawOverlay() {
+    DebugOverlay& overlay = *settings.overlay;
+    overlay.CollectLines();
+    if (!overlay.visible()) {
+        return;
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    overlay.Draw();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void WindowDriver::Platform::UpdateScreen() {
@@ -225,6 +294,9 @@ void WindowDriver::Platform::HandleWindowEvent(const SDL_WindowEvent& event) {
 void WindowDriver::Platform::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (event.type != SDL_QUIT && OverlayTakes(event)) {
+            continue;
+        }
         switch (event.type) {
             case SDL_QUIT:
                 closed = true;
@@ -303,6 +375,9 @@ void WindowDriver::Platform::ApplyRequests() {
 void WindowDriver::Platform::Present(bool last) {
     ui::CollectUiDrawList(runtime.graph, runtime.screen, uiList);
     renderer->Render(runtime.graph, runtime.screen, uiList);
+    if (settings.overlay) {
+        DrawOverlay();
+    }
     if (last && !settings.screenshot.empty()) {
         renderer->ReadPixels(runtime.screen.width, runtime.screen.height, screenshot);
     }

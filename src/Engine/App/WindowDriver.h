@@ -5,7 +5,8 @@
 // bottom-left), the frame loop runs for the real time that passed, then the scene and the UI are
 // drawn and shown. F11 switches between a window and the full screen. Frame pacing follows the
 // clock's vertical-sync count and target frame rate; the screen follows the window's size and
-// the display's refresh rate, and honours the never-sleep request.
+// the display's refresh rate, and honours the never-sleep request. With an overlay, the events
+// it takes (typing in its console, clicks on its windows) do not reach the game.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 namespace engine {
 
+class DebugOverlay;
 class InputScript;
 class Runtime;
 
@@ -42,6 +44,9 @@ struct WindowSettings {
     std::filesystem::path fontFile{};
     /// Timed input replayed with the player's own, or null; it must outlive the run.
     InputScript* inputScript = nullptr;
+    /// The developer's overlay (the backquote key shows and hides it), or null for none: then
+    /// nothing of the overlay's library is started. It must outlive the driver.
+    DebugOverlay* overlay = nullptr;
 };
 
 struct WindowSummary {

@@ -15,6 +15,11 @@
 //
 // and its module registers it in one line: `registry.Register<Mover>("Mover");`.
 
+#include "Engine/Scene/FieldCodec.h"
+#include "Engine/Scene/FieldText.h"
+
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -23,10 +28,6 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
-
-#include "Engine/Scene/FieldCodec.h"
 
 namespace engine {
 
@@ -39,6 +40,8 @@ struct FieldInfo {
     std::function<void(Component&, const nlohmann::json&, ReferenceResolver&)> read;
     /// Re-points the member's references (no-op for plain values).
     std::function<void(Component&, const ReferenceMap&)> remap;
+    /// The value as short text (FieldText), for inspecting a live component.
+    std::function<std::string(const Component&)> text;
 };
 
 template <class T>
@@ -57,6 +60,9 @@ public:
         };
         info.remap = [member](Component& c, const ReferenceMap& map) {
             FieldCodec<V>::Remap(static_cast<T&>(c).*member, map);
+        };
+        info.text = [member](const Component& c) {
+            return FieldText(static_cast<const T&>(c).*member);
         };
         fields_.push_back(std::move(info));
         return *this;
@@ -102,7 +108,7 @@ public:
         type.clone_ = [](const Component& c) {
             return std::unique_ptr<Component>(new T(static_cast<const T&>(c)));
         };
-        if constexpr (requires(FieldList<T>& f) { T::DescribeFields(f); }) {
+        if constexpr (requires(FieldList<T> & f) { T::DescribeFields(f); }) {
             FieldList<T> list(type.fields_);
             T::DescribeFields(list);
         }

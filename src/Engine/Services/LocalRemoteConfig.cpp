@@ -20,9 +20,7 @@ LocalRemoteConfig LocalRemoteConfig::FromFile(const std::filesystem::path& file)
                                 std::string(JsonKindName(document)));
     }
     LocalRemoteConfig config;
-    for (const auto& [key, value] : document.items()) {
-        config.values_.emplace(key, value.is_string() ? value.get<std::string>() : value.dump());
-    }
+    config.values_ = RemoteValuesOf(document);
     return config;
 }
 

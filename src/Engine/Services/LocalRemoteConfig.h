@@ -1,14 +1,11 @@
 #pragma once
 // A remote configuration read from a local JSON file (`--remote-config FILE`), or an empty one
-// that answers every key with its default. The file is one JSON object; each top-level key holds
-// the JSON text of that key: an object or array value is its compact text, a string value is
-// taken as the JSON text it contains, any other value is its JSON text.
+// that answers every key with its default. The file is one JSON object of keys (RemoteValuesOf).
+// It takes no part in the start-up: it is offline.
 
 #include "Engine/Services/RemoteConfig.h"
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,7 +23,7 @@ public:
     std::string GetJson(std::string_view key, std::string_view defaultValue) const override;
 
 private:
-    std::map<std::string, std::string, std::less<>> values_;
+    RemoteValues values_;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 file(REMOVE_RECURSE ${DIR})
 file(MAKE_DIRECTORY ${DIR})
 
-execute_process(COMMAND ${BEACH} --headless --frames 5 --save ""
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ""
                 TIMEOUT 60 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 2 OR NOT err STREQUAL "beach: --save: expected a file path\n")
   message(FATAL_ERROR "--save \"\": exit ${code}, expected 2 with one line: ${out}${err}")
@@ -16,7 +16,7 @@ execute_process(COMMAND mkfifo ${fifo} RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "mkfifo failed: ${made}")
 endif()
-execute_process(COMMAND ${BEACH} --headless --frames 5 --save ${fifo}
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ${fifo}
                         --exec "AddItem Items/Cash 5"
                 TIMEOUT 60 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)

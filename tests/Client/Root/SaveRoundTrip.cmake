@@ -3,13 +3,13 @@
 file(REMOVE_RECURSE ${DIR})
 set(save ${DIR}/save.db)
 set(state ${DIR}/state.json)
-execute_process(COMMAND ${BEACH} --headless --frames 5 --save ${save} --reset-save
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ${save} --reset-save
                         --exec "AddItem Items/Cash 25"
                 RESULT_VARIABLE first OUTPUT_VARIABLE first_out ERROR_VARIABLE first_err)
 if(NOT first EQUAL 0)
   message(FATAL_ERROR "the first run failed (${first}): ${first_out}${first_err}")
 endif()
-execute_process(COMMAND ${BEACH} --headless --frames 5 --save ${save} --state-out ${state}
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ${save} --state-out ${state}
                 RESULT_VARIABLE second OUTPUT_VARIABLE second_out ERROR_VARIABLE second_err)
 if(NOT second EQUAL 0)
   message(FATAL_ERROR "the second run failed (${second}): ${second_out}${second_err}")

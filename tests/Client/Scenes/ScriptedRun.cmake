@@ -1,11 +1,12 @@
 # What the scripted runs of the game share, included by each of them. They are given
 # -DBEACH=<beach> -DSCRIPTS=<folder of the input scripts> -DDIR=<scratch folder>.
 
-# Runs the game headless for `frames` frames on the save in DIR with the options after them; the
-# state document it writes at the end ends up in `out`.
+# Runs the game scene headless for `frames` frames on the save in DIR with the options after them
+# (the frames and the input script count from the game scene's start, without the loading
+# screen); the state document it writes at the end ends up in `out`.
 function(play_game out frames)
   set(state ${DIR}/state.json)
-  execute_process(COMMAND ${BEACH} --headless --frames ${frames} --state-out ${state}
+  execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames ${frames} --state-out ${state}
                           --save ${DIR}/save.db ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
