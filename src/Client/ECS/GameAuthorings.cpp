@@ -6,6 +6,10 @@
 #include "Client/ECS/Components/Footprints.h"
 #include "Client/ECS/Components/Marks.h"
 #include "Client/ECS/Components/Movement.h"
+#include "Client/Features/BuyerModule/Components/BuyerMarks.h"
+#include "Client/Features/BuyerModule/Components/GraphicChanger.h"
+#include "Client/Features/BuyerModule/Components/NavMeshAgentRef.h"
+#include "Client/Features/BuyerModule/Components/SpawnPoint.h"
 #include "Client/Features/CameraModule/Components/CameraRef.h"
 #include "Client/Features/CameraModule/Components/CameraSettings.h"
 #include "Client/Features/CameraModule/Components/CameraTarget.h"
@@ -17,6 +21,8 @@
 #include "Client/Features/IssueZoneModule/Components/GivingZone.h"
 #include "Client/Features/IssueZoneModule/Components/IssueZone.h"
 #include "Client/Features/IssueZoneModule/Components/IssueZoneTimer.h"
+#include "Client/Features/LoungersModule/Components/LoungerMarks.h"
+#include "Client/Features/LoungersModule/Components/LoungerPoint.h"
 #include "Client/Features/MoneyIndicationModule/Components/MoneyIndication.h"
 #include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
@@ -43,8 +49,10 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<AnimatorRef>>("_AnimatorRef");
     registry.Register<GNComponent<AnimatorSettings>>("_AnimatorSettings");
     registry.Register<GNComponent<BarFood>>("_BarFood");
+    registry.Register<GNComponent<BarIssueZone>>("_BarIssueZone");
     registry.Register<BoundsRefAuthoring>("_BoundsRef");
     registry.Register<GNComponent<Building>>("_Building");
+    registry.Register<GNComponent<Buyer>>("_Buyer");
     registry.Register<GNComponent<CameraRef>>("_CameraRef");
     registry.Register<GNComponent<CameraSettings>>("_CameraSettings");
     registry.Register<GNComponent<CameraTarget>>("_CameraTarget");
@@ -53,18 +61,24 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<ColliderRefAuthoring>("_ColliderRef");
     registry.Register<GNComponent<Controllable>>("_Controllable");
     registry.Register<GNComponent<DropZone>>("_DropZone");
+    registry.Register<GNComponent<ExitPoint>>("_ExitPoint");
     registry.Register<GNComponent<Footprints>>("_Footprints");
     registry.Register<GNComponent<GeneratorZone>>("_GeneratorZone");
     registry.Register<GNComponent<GettingZone>>("_GettingZone");
     registry.Register<GNComponent<GivingZone>>("_GivingZone");
+    registry.Register<GNComponent<GraphicChanger>>("_GraphicChanger");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<IssueZone>>("_IssueZone");
     registry.Register<GNComponent<IssueZoneTimer>>("_IssueZoneTimer");
+    registry.Register<GNComponent<Lounger>>("_Lounger");
+    registry.Register<GNComponent<LoungerPoint>>("_LoungerPoint");
+    registry.Register<GNComponent<LoungersIssueZone>>("_LoungersIssueZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<MoneyIndication>>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");
+    registry.Register<GNComponent<NavMeshAgentRef>>("_NavMeshAgentRef");
     registry.Register<GNComponent<ObjectsEnabling>>("_ObjectsEnabling");
     registry.Register<GNComponent<ObjectsSwitcher>>("_ObjectsSwitcher");
     registry.Register<GNComponent<PayZone>>("_PayZone");
@@ -77,6 +91,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<SimpleInteractionZone>>("_SimpleInteractionZone");
     registry.Register<GNComponent<SpawnMaxIndicator>>("_SpawnMaxIndicator");
     registry.Register<GNComponent<Spawned>>("_Spawned");
+    registry.Register<GNComponent<SpawnPoint>>("_SpawnPoint");
     registry.Register<GNComponent<SphereColliderRef>>("_SphereColliderRef");
     registry.Register<GNComponent<Stack>>("_Stack");
     registry.Register<GNComponent<StackAnimateHand>>("_StackAnimateHand");
