@@ -1,6 +1,8 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Features/BeachModule/BeachPollutionProgressView.h"
+#include "Client/Features/BeachModule/ControlSandToolWidthView.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
@@ -31,6 +33,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+    registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
+    registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
 }
 
 }  // namespace Client

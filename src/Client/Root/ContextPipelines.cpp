@@ -10,7 +10,13 @@
 #include "Client/ECS/Systems/PlayerAnimatorSystem.h"
 #include "Client/ECS/Systems/PlayerMovementSystem.h"
 #include "Client/ECS/Systems/VelocityCalculateSystem.h"
+#include "Client/Features/BeachModule/Systems/BeachCleaningSystem.h"
+#include "Client/Features/BeachModule/Systems/BeachPollutionSystem.h"
+#include "Client/Features/BeachModule/Systems/CleaningToolActivationSystem.h"
+#include "Client/Features/BeachModule/Systems/HillScalingSystem.h"
+#include "Client/Features/BeachModule/Systems/InitBeachSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleCleaningSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
 #include "Client/Features/DropModule/Systems/DropZoneSystem.h"
@@ -65,10 +71,10 @@ const ContextPipelines& GamePipelines() {
                 Make<InteractionZoneSystem>(),
                 // BuyerSpawnMarkingSystem
                 // BuyerSpawnSystem
-                // CleaningToolActivationSystem
-                // BeachPollutionSystem
-                // CastleCleaningSystem
-                // BeachCleaningSystem
+                Make<CleaningToolActivationSystem>(),
+                Make<BeachPollutionSystem>(),
+                Make<CastleCleaningSystem>(),
+                Make<BeachCleaningSystem>(),
                 Make<PlayerAnimatorSystem>(),
                 Make<Gannet::GNPhysics3DCleanSystem>(),
             },
@@ -78,7 +84,7 @@ const ContextPipelines& GamePipelines() {
         // FootprintsSystem is in no list: the game lays no footprints.
         .update =
             {
-                // InitBeachSystem
+                Make<InitBeachSystem>(),
                 Make<InitPayZoneSystem>(),
                 Make<InitBuildingsSystem>(),
                 Make<InitIssueZoneSystem>(),
@@ -152,7 +158,7 @@ const ContextPipelines& GamePipelines() {
                 Make<DelaySystem>(),
                 // MarkTrashDropSystem
                 // TrashDropSystem
-                // HillScalingSystem
+                Make<HillScalingSystem>(),
                 // SetDirtyAsPickableSystem
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
                 Make<ObjectsSwitcherSystem>(),
