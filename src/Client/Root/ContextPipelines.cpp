@@ -56,6 +56,10 @@
 #include "Client/Features/StackModule/Systems/StackPickupSystem.h"
 #include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
 #include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
+#include "Client/Features/TrashModule/Systems/MarkTrashDropSystem.h"
+#include "Client/Features/TrashModule/Systems/SetDirtyAsPickableSystem.h"
+#include "Client/Features/TrashModule/Systems/TrashDropSystem.h"
+#include "Client/Features/TrashModule/Systems/TrashMovementSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
@@ -104,7 +108,7 @@ const ContextPipelines& GamePipelines() {
                 Make<VelocityCalculateSystem>(),
                 // BuyerAnimatorSystem
                 // WorkerAnimatorSystem
-                // TrashMovementSystem
+                Make<TrashMovementSystem>(),
                 // CastleSelectionSystem
                 // CastleSpawnSystem
                 // CastleBuildSystem
@@ -156,10 +160,10 @@ const ContextPipelines& GamePipelines() {
         .lateUpdate =
             {
                 Make<DelaySystem>(),
-                // MarkTrashDropSystem
-                // TrashDropSystem
+                Make<MarkTrashDropSystem>(),
+                Make<TrashDropSystem>(),
                 Make<HillScalingSystem>(),
-                // SetDirtyAsPickableSystem
+                Make<SetDirtyAsPickableSystem>(),
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
                 Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
