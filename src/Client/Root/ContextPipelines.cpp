@@ -16,7 +16,11 @@
 #include "Client/Features/BeachModule/Systems/HillScalingSystem.h"
 #include "Client/Features/BeachModule/Systems/InitBeachSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleBuildSystem.h"
 #include "Client/Features/CastleFeature/Systems/CastleCleaningSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleDestroySystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleSelectionSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleSpawnSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
 #include "Client/Features/DropModule/Systems/DropZoneSystem.h"
@@ -109,9 +113,9 @@ const ContextPipelines& GamePipelines() {
                 // BuyerAnimatorSystem
                 // WorkerAnimatorSystem
                 Make<TrashMovementSystem>(),
-                // CastleSelectionSystem
-                // CastleSpawnSystem
-                // CastleBuildSystem
+                Make<CastleSelectionSystem>(),
+                Make<CastleSpawnSystem>(),
+                Make<CastleBuildSystem>(),
                 Make<PickupFromStackSystem>(),
                 Make<StackPickupSystem>(),
                 Make<StackMoveSystem>(),
@@ -167,7 +171,7 @@ const ContextPipelines& GamePipelines() {
                 // SetMaxIndicatorScreenNotificationArrowTargetSystem
                 Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
-                // CastleDestroySystem
+                Make<CastleDestroySystem>(),
                 Make<DestroySystem>(),
             },
     };
