@@ -49,6 +49,10 @@
 #include "Client/Features/PayZoneModule/Systems/UnlockBuildingsSystem.h"
 #include "Client/Features/PayZoneModule/Systems/UnlockWorkersSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
+#include "Client/Features/SeaItemModule/Systems/SpawnSeaItemSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwayActionSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwayMoveSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwaySystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
 #include "Client/Features/StackModule/Systems/SpawnMaxIndicatorSystem.h"
@@ -151,10 +155,10 @@ const ContextPipelines& GamePipelines() {
                 // UpdateCounterNotificationSystem
                 // UpdateEmojiNotificationSystem
                 // DespawnNotificationSystem
-                // SpawnSeaItemSystem
-                // ThrowAwaySystem
-                // ThrowAwayActionSystem
-                // ThrowAwayMoveSystem
+                Make<SpawnSeaItemSystem>(),
+                Make<ThrowAwaySystem>(),
+                Make<ThrowAwayActionSystem>(),
+                Make<ThrowAwayMoveSystem>(),
                 Make<LookAtDirectionSystem>(),
                 Make<CameraSystem>(),
                 Make<DelInitSystem>(),
