@@ -3,6 +3,7 @@
 #include "Client/ECS/GameAuthorings.h"
 #include "Client/Features/BeachModule/BeachPollutionProgressView.h"
 #include "Client/Features/BeachModule/ControlSandToolWidthView.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
@@ -14,7 +15,9 @@
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
+#include "Engine/App/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Gannet/RegisterGannetComponents.h"
 
 namespace Client {
@@ -35,6 +38,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PayZoneElementView>("PayZoneElementView");
     registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
     registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
+}
+
+void RegisterGame(engine::Runtime& runtime) {
+    RegisterGameComponents(runtime.registry);
+    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    RegisterGameGraphTypes(runtime.graphs);
 }
 
 }  // namespace Client

@@ -15,6 +15,13 @@
 #include "Client/Features/BeachModule/Systems/CleaningToolActivationSystem.h"
 #include "Client/Features/BeachModule/Systems/HillScalingSystem.h"
 #include "Client/Features/BeachModule/Systems/InitBeachSystem.h"
+#include "Client/Features/BuyerModule/Systems/BeachQueueSystem.h"
+#include "Client/Features/BuyerModule/Systems/BotMoveSystem.h"
+#include "Client/Features/BuyerModule/Systems/BotSitSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerAnimatorSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerSpawnMarkingSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerSpawnSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerWalkOnBeachSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
 #include "Client/Features/CastleFeature/Systems/CastleBuildSystem.h"
 #include "Client/Features/CastleFeature/Systems/CastleCleaningSystem.h"
@@ -81,8 +88,8 @@ const ContextPipelines& GamePipelines() {
                 Make<StackPickupActionSystem>(),
                 Make<SimpleInteractionZoneSystem>(),
                 Make<InteractionZoneSystem>(),
-                // BuyerSpawnMarkingSystem
-                // BuyerSpawnSystem
+                Make<BuyerSpawnMarkingSystem>(),
+                Make<BuyerSpawnSystem>(),
                 Make<CleaningToolActivationSystem>(),
                 Make<BeachPollutionSystem>(),
                 Make<CastleCleaningSystem>(),
@@ -105,16 +112,16 @@ const ContextPipelines& GamePipelines() {
                 Make<UnlockWorkersSystem>(),
                 Make<IssueZoneSystem>(),
                 Make<IssueZoneTimerSystem>(),
-                // BeachQueueSystem
+                Make<BeachQueueSystem>(),
                 Make<QueueUpdateSystem>(),
-                // BuyerWalkOnBeachSystem
+                Make<BuyerWalkOnBeachSystem>(),
                 Make<PlayerMovementSystem>(),
                 // LoungersCollectorWorkSystem
                 // LoungersCleanerWorkSystem
-                // BotMoveSystem
-                // BotSitSystem
+                Make<BotMoveSystem>(),
+                Make<BotSitSystem>(),
                 Make<VelocityCalculateSystem>(),
-                // BuyerAnimatorSystem
+                Make<BuyerAnimatorSystem>(),
                 // WorkerAnimatorSystem
                 Make<TrashMovementSystem>(),
                 Make<CastleSelectionSystem>(),

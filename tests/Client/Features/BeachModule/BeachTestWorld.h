@@ -1,6 +1,6 @@
 #pragma once
 // A world for the beach systems: the carrying test world (the game's own pipelines) with a
-// beach built by hand: its hills, its castle container, stand-ins for visitors carrying the
+// beach built by hand: its hills, its queue, its castle container, stand-ins for visitors carrying the
 // visitor marks the pollution count looks for, and a player with the cleaning tool. Enter and
 // Leave stand in for the trigger events of the next physics step; the beach's tuning is set
 // as a remote override would set it.
@@ -14,6 +14,7 @@
 #include "Client/Features/BuyerModule/Components/BuyerMarks.h"
 #include "Client/Features/BuyerModule/Components/Targets.h"
 #include "Client/Features/CastleFeature/Components/Castle.h"
+#include "Client/Features/IssueZoneModule/Components/GettingZone.h"
 #include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/StackModule/StackTestWorld.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DEvents.h"
@@ -53,7 +54,12 @@ protected:
         made.beach = Object("Beach");
         made.castles = Object("Castles");
         world->GetPool<CastleContainer>().Add(made.castles.entity);
+        const Thing queue = Object("Beach Queue");
+        GettingZone& line = world->GetPool<GettingZone>().Add(queue.entity);
+        line.firstQueuePoint = &queue.object->transform();
+        line.maxQueueCount = 4;
         Beach& beach = world->GetPool<Beach>().Add(made.beach.entity);
+        beach.gettingObject = queue.object;
         beach.castleContainerObject = made.castles.object;
         for (int i = 0; i < hillCount; ++i) {
             made.hills.push_back(Object("Hill", {2.0f * static_cast<float>(i), 0.0f, 4.0f}));

@@ -35,9 +35,9 @@ void BeachPollutionSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void BeachPollutionSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    const int maxWalkCount = _settings->BeachSettings().MaxWalkCount();
     for (const int beachEntity : *_polluting) {
         Beach& beach = _beaches->Get(beachEntity);
+        const int maxWalkCount = _settings->BeachSettings().MaxWalkCount();
         if (_enters->Has(beachEntity)) {
             for (const engine::ecs::PackedEntity handle : _enters->Get(beachEntity).Other) {
                 const int visitor =

@@ -26,8 +26,8 @@ void CastleCleaningSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void CastleCleaningSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    const float delay = _settings->BeachSettings().DespawnTime();
     for (const int beach : *_occupied) {
+        const float delay = _settings->BeachSettings().DespawnTime();
         for (const engine::ecs::PackedEntity handle :
              _canInteract->Get(beach).InteractingPackedEntity) {
             const int walker = RequireAlive(kCastleCleaning, *_world, beach, handle, "visitor");

@@ -30,9 +30,9 @@ void CastleSelectionSystem::Setup(engine::ecs::Systems& systems,
 }
 
 void CastleSelectionSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    const CastleSettings& settings = _settings->CastleSettings();
     for (const int beachEntity : *_beachFilter) {
         const Beach& beach = _beaches->Get(beachEntity);
+        const CastleSettings& settings = _settings->CastleSettings();
         for (const engine::ecs::PackedEntity handle : beach.EnteredEntities) {
             const int visitor = _rules.Alive(beachEntity, handle, "visitor");
             if (!_walks->Has(visitor) || !_entered->Has(visitor)) {

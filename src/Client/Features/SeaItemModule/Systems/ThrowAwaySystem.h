@@ -1,6 +1,6 @@
 #pragma once
 // Reads: sea items with someone in their zone (ThrowAway, CanInteract; not yet thrown).
-// Writes: marks each to be thrown back (ThrowAwayAction).
+// Writes: marks each that has a throw-back point to be thrown back (ThrowAwayAction).
 // Runs: in the per-frame group, right after the sea items spawn.
 
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
@@ -21,6 +21,7 @@ protected:
 private:
     engine::ecs::Filter* _reached = nullptr;
     engine::ecs::Pool<ThrowAwayAction>* _actions = nullptr;
+    engine::ecs::Pool<ThrowAway>* _throws = nullptr;
 };
 
 }  // namespace Client
