@@ -1,7 +1,7 @@
 #pragma once
 // A world for the beach systems: the carrying test world (the game's own pipelines) with a
-// beach built by hand: its hills, its queue, its castle container, stand-ins for visitors carrying the
-// visitor marks the pollution count looks for, and a player with the cleaning tool. Enter and
+// beach built by hand: its hills, its queue, its castle container, stand-ins for visitors carrying
+// the visitor marks the pollution count looks for, and a player with the cleaning tool. Enter and
 // Leave stand in for the trigger events of the next physics step; the beach's tuning is set
 // as a remote override would set it.
 
@@ -32,6 +32,7 @@ protected:
         Thing beach;
         Thing castles;
         std::vector<Thing> hills;
+        std::vector<Thing> points;
     };
     struct ToolOwner {
         Thing player, tool, body, loungers;
@@ -48,12 +49,20 @@ protected:
                         kClean, maxWalkCount, spawnTime, delay, despawnTime));
     }
 
-    /// A beach with `hillCount` hills, initialised by the next frame.
-    TestBeach MakeBeach(int hillCount) {
+    /// A beach with `hillCount` hills and `pointCount` castle points, initialised by the next
+    /// frame.
+    TestBeach MakeBeach(int hillCount, int pointCount = 0) {
         TestBeach made;
         made.beach = Object("Beach");
         made.castles = Object("Castles");
-        world->GetPool<CastleContainer>().Add(made.castles.entity);
+        CastleContainer& container = world->GetPool<CastleContainer>().Add(made.castles.entity);
+        for (int i = 0; i < pointCount; ++i) {
+            made.points.push_back(
+                Object("Castle Point", {3.0f * static_cast<float>(i), 0.0f, 6.0f}));
+            world->GetPool<CastlePoint>().Add(made.points.back().entity).spawnPoint =
+                &made.points.back().object->transform();
+            container.castlePoints.push_back(made.points.back().object);
+        }
         const Thing queue = Object("Beach Queue");
         GettingZone& line = world->GetPool<GettingZone>().Add(queue.entity);
         line.firstQueuePoint = &queue.object->transform();
