@@ -30,7 +30,8 @@ public:
         for (int laid = 0; laid < kLooseItems; laid += kItemsPerCommand) {
             const int row = laid / kItemsPerCommand;
             Execute("Spawn \"Trash/Trash 1\" " + std::to_string(kItemsPerCommand) + " " +
-                    std::to_string(-15 + (row % 5) * 7) + " " + std::to_string(-15 + (row / 5) * 5));
+                    std::to_string(-15 + (row % 5) * 7) + " " +
+                    std::to_string(-15 + (row / 5) * 5));
         }
         Execute("SpawnVisitor " + std::to_string(visitors));
         // The visitors appear, choose and set off; the pools and filters grow to size.

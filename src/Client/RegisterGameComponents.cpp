@@ -1,8 +1,8 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"

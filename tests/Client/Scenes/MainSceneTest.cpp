@@ -259,9 +259,11 @@ TEST(MainScene, VisitorsArriveAreServedPayAndLeave) {
     const nlohmann::json state = game.runtime.state.Take();
     EXPECT_GT(cashOn("Cash"), 0u) << "the counter took payment for its loungers";
     EXPECT_GT(cashOn("Row Cash"), 0u) << "visitors paid for lying on the open row";
-    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0) << "visitors left, back to the pool";
+    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0)
+        << "visitors left, back to the pool";
     EXPECT_GT(mostVisitors, 0);
-    EXPECT_LE(mostVisitors, 24) << "20 by the spawn timer, and a burst at most";
+    EXPECT_LE(mostVisitors, 24)
+        << "maxBuyerCount by the spawn timer, bursts of 4 and those leaving";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 
