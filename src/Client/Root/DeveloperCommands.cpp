@@ -140,8 +140,8 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
-    RegisterVisitors();
     RegisterBeach();
+    RegisterVisitors();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -151,8 +151,8 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
-    UnregisterVisitors();
     UnregisterBeach();
+    UnregisterVisitors();
     for (const char* section :
          {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
