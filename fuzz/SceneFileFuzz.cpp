@@ -9,15 +9,11 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/SceneFileReader.h"
 #include "FuzzSupport.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 
 namespace {
 
 struct Fixture {
-    Fixture() {
-        Client::RegisterGameComponents(runtime.registry);
-        Gannet::RegisterGannetGraphTypes(runtime.graphs);
-    }
+    Fixture() { Client::RegisterGame(runtime); }
 
     beach::fuzz::ScratchFolder folder;
     engine::Runtime runtime{{beach::fuzz::AssetsFolder(), 1}};

@@ -14,7 +14,6 @@
 #include "Engine/Input/InputScript.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Services/RemoteConfig.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
 #include "Session.h"
 
@@ -38,8 +37,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
 
 // The game's types, its scene and what runs after start-up: the same for both drivers.
 void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
-    Client::RegisterGameComponents(runtime.registry);
-    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    Client::RegisterGame(runtime);
     beach::OpenSave(runtime, options);
     beach::OpenRemoteConfig(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);

@@ -1,7 +1,10 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Features/BeachModule/BeachPollutionProgressView.h"
+#include "Client/Features/BeachModule/ControlSandToolWidthView.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"
@@ -23,7 +26,9 @@
 #include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
+#include "Engine/App/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Gannet/RegisterGannetComponents.h"
 
 namespace Client {
@@ -53,6 +58,14 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BuyWorkersPopUpView>("BuyWorkersPopUpView");
     registry.Register<WorkerView>("WorkerView");
     registry.Register<BuyWorkerButtonView>("BuyWorkerButtonView");
+    registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
+    registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
+}
+
+void RegisterGame(engine::Runtime& runtime) {
+    RegisterGameComponents(runtime.registry);
+    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    RegisterGameGraphTypes(runtime.graphs);
 }
 
 }  // namespace Client

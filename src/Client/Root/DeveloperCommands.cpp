@@ -147,6 +147,8 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterCounters();
     RegisterSound();
     RegisterScreens(container);
+    RegisterBeach();
+    RegisterVisitors();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -158,6 +160,8 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterCounters();
     UnregisterSound();
     UnregisterScreens();
+    UnregisterBeach();
+    UnregisterVisitors();
     for (const char* section :
          {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

@@ -35,9 +35,26 @@
 // without a purchase, as --report writes it); for the sound (DeveloperCommandsSound.cpp), the
 // command SetMuted on|off (as the HUD's switch: saved) and "sound" (whether it is muted,
 // whether an output is open, and how often each effect has played); and, for the screens
-// (DeveloperCommandsScreens.cpp),
-// "screens" (every screen of the UI database by name: shown, showing, closing or closed), and
-// the lookup that lets input scripts click buttons by identifier.
+// (DeveloperCommandsScreens.cpp), "screens" (every screen of the UI database by name: shown,
+// showing, closing or closed), and the lookup that lets input scripts click buttons by
+// identifier; and, for the beach (DeveloperCommandsBeach.cpp), the command
+//
+//   WalkOnBeach COUNT              sends COUNT stand-ins for visitors bound for the beach
+//                                  walking onto it from behind
+//
+// and the sections "beach" (its state: polluting, dirty or resting; walkCount; occupancy; the
+// visitors on the sand; each hill's height; the castles standing; the sea items out), "tool"
+// (whether the player's cleaning tool is on, and its width) and "trash" (the trash lying free,
+// and in flight); and, for the visitors (DeveloperCommandsVisitors.cpp), the
+// command
+//
+//   SpawnVisitor [COUNT]           orders COUNT visitors (1 unless given) at the spawn points in
+//                                  turn, whatever their spawn timers say; the pool gives what it
+//                                  can
+//
+// and the sections "visitors" (the live visitors' count, how many are bound for the bar, the
+// loungers and the beach, and how many are queuing, being served, strolling on the beach, on a
+// lounger and leaving) and "queues" (every queue: its name, length and maxQueueCount).
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -138,6 +155,21 @@ private:
     void UnregisterScreens();
     nlohmann::json Screens() const;
     std::optional<glm::vec2> LocateButton(std::string_view name, int index) const;
+    // The beach's command and report sections (DeveloperCommandsBeach.cpp).
+    void RegisterBeach();
+    void UnregisterBeach();
+    std::string WalkOnBeach(std::span<const std::string> args) const;
+    nlohmann::json BeachReport() const;
+    nlohmann::json ToolReport() const;
+    nlohmann::json TrashReport() const;
+    // The visitors' command and report sections (DeveloperCommandsVisitors.cpp).
+    void RegisterVisitors();
+    void UnregisterVisitors();
+    std::string SpawnVisitor(std::span<const std::string> args) const;
+    nlohmann::json Visitors() const;
+    nlohmann::json Queues() const;
+    /// The first visitor in `queue` when it is a counter's queue; -1 otherwise.
+    int FirstInCounterLine(int queue) const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -163,6 +195,15 @@ private:
     engine::ecs::Filter* counters_ = nullptr;
     Gannet::IGNUIService* ui_ = nullptr;
     const Gannet::GNUIDatabase* uiDatabase_ = nullptr;
+    engine::ecs::Filter* beaches_ = nullptr;
+    engine::ecs::Filter* castles_ = nullptr;
+    engine::ecs::Filter* seaItems_ = nullptr;
+    engine::ecs::Filter* trash_ = nullptr;
+    engine::ecs::Filter* tools_ = nullptr;
+    engine::ecs::Filter* visitors_ = nullptr;
+    engine::ecs::Filter* spawnPoints_ = nullptr;
+    engine::ecs::Filter* queues_ = nullptr;
+    engine::ecs::Filter* counterZones_ = nullptr;
 };
 
 }  // namespace Client

@@ -66,7 +66,7 @@ public:
         if (config) {
             runtime.SetRemoteConfig(std::move(config));
         }
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Loading"));
         const engine::ui::Slider* slider =
             runtime.graph.Find("Loading Screen")->GetComponent<LoadingScreenView>()->loadingSlider;
