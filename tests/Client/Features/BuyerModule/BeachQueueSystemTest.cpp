@@ -80,10 +80,13 @@ TEST_F(BeachQueueSystemTest, ADirtyOrFullBeachKeepsItsQueueStanding) {
         EXPECT_TRUE(Has<Wait>(visitors[0])) << (dirty ? "dirty" : "full");
         if (dirty) {
             world->GetPool<Dirty>().Del(place.beach.entity);
-            StepInPlace(visitors);
-            StepInPlace(visitors);
-            EXPECT_FALSE(Has<Wait>(visitors[0])) << "cleaned, the beach lets the visitor in";
+        } else {
+            Get<Beach>(place.beach).EnteredEntities.pop_back();
         }
+        StepInPlace(visitors);
+        StepInPlace(visitors);
+        EXPECT_FALSE(Has<Wait>(visitors[0]))
+            << (dirty ? "cleaned, the beach lets the visitor in" : "one left the sand: room");
     }
 }
 
