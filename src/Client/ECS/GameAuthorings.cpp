@@ -36,6 +36,7 @@
 #include "Client/Features/StackModule/Components/StackAnimation.h"
 #include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/TrashModule/Components/TrashDropSettings.h"
+#include "Client/Features/WorkerModule/Components/Worker.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/ECS/GNComponent.h"
 
@@ -48,6 +49,7 @@ using Gannet::GNComponent;
 void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<AnimatorRef>>("_AnimatorRef");
     registry.Register<GNComponent<AnimatorSettings>>("_AnimatorSettings");
+    registry.Register<GNComponent<BarCashier>>("_BarCashier");
     registry.Register<GNComponent<BarFood>>("_BarFood");
     registry.Register<GNComponent<Beach>>("_Beach");
     registry.Register<BoundsRefAuthoring>("_BoundsRef");
@@ -73,6 +75,11 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");
     registry.Register<GNComponent<IssueZone>>("_IssueZone");
     registry.Register<GNComponent<IssueZoneTimer>>("_IssueZoneTimer");
+    registry.Register<GNComponent<LoungersCashier>>("_LoungersCashier");
+    registry.Register<GNComponent<LoungersCleaner>>("_LoungersCleaner");
+    registry.Register<GNComponent<LoungersCleanerRelaxPoint>>("_LoungersCleanerRelaxPoint");
+    registry.Register<GNComponent<LoungersCollector>>("_LoungersCollector");
+    registry.Register<GNComponent<LoungersCollectorRelaxPoint>>("_LoungersCollectorRelaxPoint");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<MoneyIndication>>("_MoneyIndication");
     registry.Register<GNComponent<Movable>>("_Movable");
@@ -102,6 +109,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<Trash>>("_Trash");
     registry.Register<GNComponent<TrashDropSettings>>("_TrashDropSettings");
     registry.Register<GNComponent<Velocity>>("_Velocity");
+    registry.Register<GNComponent<Worker>>("_Worker");
     registry.Register<GNComponent<WorkerPoint>>("_WorkerPoint");
 }
 

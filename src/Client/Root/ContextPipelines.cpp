@@ -50,6 +50,8 @@
 #include "Client/Features/StackModule/Systems/StackPickupSystem.h"
 #include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
 #include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
+#include "Client/Features/WorkerModule/Systems/InitWorkerSystem.h"
+#include "Client/Features/WorkerModule/Systems/WorkerAnimatorSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
@@ -82,7 +84,7 @@ const ContextPipelines& GamePipelines() {
                 Make<InitPayZoneSystem>(),
                 Make<InitBuildingsSystem>(),
                 Make<InitIssueZoneSystem>(),
-                // InitWorkerSystem
+                Make<InitWorkerSystem>(),
                 Make<UnlockBuildingsSystem>(),
                 Make<UnlockWorkersSystem>(),
                 Make<IssueZoneSystem>(),
@@ -97,7 +99,7 @@ const ContextPipelines& GamePipelines() {
                 // BotSitSystem
                 Make<VelocityCalculateSystem>(),
                 // BuyerAnimatorSystem
-                // WorkerAnimatorSystem
+                Make<WorkerAnimatorSystem>(),
                 // TrashMovementSystem
                 // CastleSelectionSystem
                 // CastleSpawnSystem
