@@ -31,7 +31,9 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it).
+// and whether somebody attends it); and, for the staff (DeveloperCommandsStaff.cpp), "staff"
+// (every hired worker in the level: its role, what it is doing, where it is and how many items
+// it carries).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -115,6 +117,10 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The staff's report section (DeveloperCommandsStaff.cpp).
+    void RegisterStaff();
+    void UnregisterStaff();
+    nlohmann::json Staff() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -136,6 +142,7 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    engine::ecs::Filter* staff_ = nullptr;
 };
 
 }  // namespace Client
