@@ -1,6 +1,7 @@
 // The game's executable: reads the command line, builds the engine runtime, loads the scene
 // and hands it to a driver.
 
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
@@ -11,7 +12,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Services/RemoteConfig.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
 #include "Session.h"
 
@@ -35,7 +35,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
 // The game's types, its scene and what runs after start-up: the same for both drivers.
 void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     Client::RegisterGameComponents(runtime.registry);
-    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    Client::RegisterGameGraphTypes(runtime.graphs);
     beach::OpenSave(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));

@@ -51,6 +51,8 @@
 #include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
 #include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
 #include "Client/Features/WorkerModule/Systems/InitWorkerSystem.h"
+#include "Client/Features/WorkerModule/Systems/LoungersCleanerWorkSystem.h"
+#include "Client/Features/WorkerModule/Systems/LoungersCollectorWorkSystem.h"
 #include "Client/Features/WorkerModule/Systems/WorkerAnimatorSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
@@ -93,8 +95,8 @@ const ContextPipelines& GamePipelines() {
                 Make<QueueUpdateSystem>(),
                 // BuyerWalkOnBeachSystem
                 Make<PlayerMovementSystem>(),
-                // LoungersCollectorWorkSystem
-                // LoungersCleanerWorkSystem
+                Make<LoungersCollectorWorkSystem>(),
+                Make<LoungersCleanerWorkSystem>(),
                 // BotMoveSystem
                 // BotSitSystem
                 Make<VelocityCalculateSystem>(),

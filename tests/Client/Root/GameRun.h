@@ -3,6 +3,7 @@
 // GameRun is one run of the game (its first frame run), and GameRunTest gives each test an
 // empty folder for the save, removed afterwards, with the terminal log kept quiet.
 
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Console.h"
 #include "Engine/App/Runtime.h"
@@ -24,6 +25,7 @@ public:
         engine::KeyValueStoreOpenReport report;
         runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
         RegisterGameComponents(runtime.registry);
+        RegisterGameGraphTypes(runtime.graphs);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         runtime.loop.RunFrame(1.0 / 60.0);
     }

@@ -5,6 +5,7 @@
 
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Root/ContextRoot.h"
 #include "Engine/App/Runtime.h"
@@ -32,6 +33,7 @@ class MovingTemplatesTest : public ::testing::Test {
 protected:
     MovingTemplatesTest() {
         RegisterGameComponents(runtime.registry);
+        RegisterGameGraphTypes(runtime.graphs);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
         auto& root = object.AddComponent<ContextRoot>();
         for (const char* database : {"Tags", "Events", "Pools", "Scenes", "UI"}) {
