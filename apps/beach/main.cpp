@@ -1,7 +1,6 @@
 // The game's executable: reads the command line, builds the engine runtime, loads the scene
 // and hands it to a driver.
 
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Engine/App/CommandLine.h"
@@ -34,8 +33,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
 
 // The game's types, its scene and what runs after start-up: the same for both drivers.
 void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
-    Client::RegisterGameComponents(runtime.registry);
-    Client::RegisterGameGraphTypes(runtime.graphs);
+    Client::RegisterGame(runtime);
     beach::OpenSave(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));

@@ -1,6 +1,7 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
@@ -12,7 +13,9 @@
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
+#include "Engine/App/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Gannet/RegisterGannetComponents.h"
 
 namespace Client {
@@ -31,6 +34,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+}
+
+void RegisterGame(engine::Runtime& runtime) {
+    RegisterGameComponents(runtime.registry);
+    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    RegisterGameGraphTypes(runtime.graphs);
 }
 
 }  // namespace Client

@@ -1,7 +1,6 @@
 #pragma once
-// The game's additions to a graph runtime: the framework's value types and
-// tasks, then the game's own tasks. Called once per runtime, before the first
-// scene with graph owners loads.
+// The game's value and task types for behaviour graphs, registered after the framework's
+// (Gannet::RegisterGannetGraphTypes).
 
 namespace engine::graphs {
 class GraphRuntime;
@@ -9,7 +8,7 @@ class GraphRuntime;
 
 namespace Client {
 
-/// Throws std::logic_error when called twice for one runtime.
+/// Throws std::logic_error when a name is already registered (a second call).
 void RegisterGameGraphTypes(engine::graphs::GraphRuntime& runtime);
 
 }  // namespace Client

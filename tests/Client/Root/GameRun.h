@@ -3,7 +3,6 @@
 // GameRun is one run of the game (its first frame run), and GameRunTest gives each test an
 // empty folder for the save, removed afterwards, with the terminal log kept quiet.
 
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Console.h"
 #include "Engine/App/Runtime.h"
@@ -24,8 +23,7 @@ public:
     explicit GameRun(const std::filesystem::path& save) : runtime({BEACH_ASSETS_DIR, 1}) {
         engine::KeyValueStoreOpenReport report;
         runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
-        RegisterGameComponents(runtime.registry);
-        RegisterGameGraphTypes(runtime.graphs);
+        RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         runtime.loop.RunFrame(1.0 / 60.0);
     }

@@ -1,7 +1,6 @@
 // The game scene as the player meets it: scenes/Main loaded headless with its HUD (loaded by
 // the scene's app loader), steered through the runtime's input queue as the drivers feed it.
 
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Input/Input.h"
@@ -28,8 +27,7 @@ constexpr glm::vec2 kTouch{384.0f, 180.0f};
 class GameScene {
 public:
     GameScene() {
-        RegisterGameComponents(runtime.registry);
-        RegisterGameGraphTypes(runtime.graphs);
+        RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         for (int frame = 0; frame < 120 && !runtime.graph.Find("Joystick"); ++frame) {
             Frame();

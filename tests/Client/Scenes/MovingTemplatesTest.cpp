@@ -5,7 +5,6 @@
 
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Root/ContextRoot.h"
 #include "Engine/App/Runtime.h"
@@ -32,8 +31,7 @@ namespace {
 class MovingTemplatesTest : public ::testing::Test {
 protected:
     MovingTemplatesTest() {
-        RegisterGameComponents(runtime.registry);
-        RegisterGameGraphTypes(runtime.graphs);
+        RegisterGame(runtime);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
         auto& root = object.AddComponent<ContextRoot>();
         for (const char* database : {"Tags", "Events", "Pools", "Scenes", "UI"}) {

@@ -19,8 +19,8 @@ void PlayerAnimatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float stepTime = time().deltaTime();
     for (const int player : *_filter) {
         // The authoring checked the animator is set.
-        AnimateWalk(_velocities->Get(player), _settings->Get(player),
-                    *_animators->Get(player).instance, stepTime);
+        AnimateWalkSpeed(_settings->Get(player), _velocities->Get(player),
+                         *_animators->Get(player).instance, stepTime);
     }
 }
 

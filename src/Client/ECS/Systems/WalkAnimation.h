@@ -1,5 +1,7 @@
 #pragma once
-// The walk animation that the player's, the visitors' and the workers' animation systems share.
+// The walk animation's speed, shared by the player's, the visitors' and the workers' animation
+// systems: a frame-rate-aware approach of AnimatorSettings.speed towards the measured speed as
+// a share of maxMovementSpeed (1: walking at maxMovementSpeed), set as the animator's "Speed".
 
 #include "Client/ECS/AnimatorHashStrings.h"
 #include "Client/ECS/Components/AnimatorSettings.h"
@@ -12,13 +14,11 @@
 
 namespace Client {
 
-/// Eases `settings.speed` toward the walking speed as a share of maxMovementSpeed (at
-/// maxMovementSpeed the walk plays at its own speed, 1) by the factor elapsed × smoothness,
-/// and writes it to the animator's float "Speed". The authoring checked maxMovementSpeed > 0.
-inline void AnimateWalk(const Velocity& velocity, AnimatorSettings& settings,
-                        engine::Animator& animator, float elapsed) {
+/// maxMovementSpeed is above 0: its authoring checked it.
+inline void AnimateWalkSpeed(AnimatorSettings& settings, const Velocity& velocity,
+                             engine::Animator& animator, float stepTime) {
     const float target = glm::length(velocity.value) / settings.maxMovementSpeed;
-    const float t = std::clamp(elapsed * settings.smoothness, 0.0f, 1.0f);
+    const float t = std::clamp(stepTime * settings.smoothness, 0.0f, 1.0f);
     settings.speed += (target - settings.speed) * t;
     animator.SetFloat(AnimatorHashStrings::Speed, settings.speed);
 }

@@ -6,21 +6,21 @@
 
 #include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
-#include "Client/Graphs/Worker/WorkerTask.h"
+#include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Engine/Scene/Transform.h"
 #include "Gannet/ECS/GNComponentRefs.h"
-#include "Gannet/Graphs/GNActionTask.h"
 
 namespace Client {
 
 template <class RelaxPoint>
-class GoToRelaxPointActionTask : public WorkerTask<Gannet::GNActionTask<>> {
-    GN_TYPE(GoToRelaxPointActionTask, WorkerTask<Gannet::GNActionTask<>>)
+class GoToRelaxPointActionTask : public EntityActionTask {
+    GN_TYPE(GoToRelaxPointActionTask, EntityActionTask)
 
 protected:
-    void InitWork(engine::ecs::World& world) override {
+    void Setup(Gannet::IGNContainer& /*container*/) override {
+        engine::ecs::World& world = this->world();
         _points = &world.Filter<RelaxPoint>().End();
         _transforms = &world.GetPool<Gannet::TransformRef>();
         _moveTargets = &world.GetPool<MoveTarget>();

@@ -9,20 +9,20 @@
 #include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/IssueZoneModule/Components/IssueZone.h"
-#include "Client/Graphs/Worker/WorkerTask.h"
+#include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Engine/Scene/Transform.h"
-#include "Gannet/Graphs/GNActionTask.h"
 
 namespace Client {
 
 template <class CounterKind>
-class GoToWorkPointActionTask : public WorkerTask<Gannet::GNActionTask<>> {
-    GN_TYPE(GoToWorkPointActionTask, WorkerTask<Gannet::GNActionTask<>>)
+class GoToWorkPointActionTask : public EntityActionTask {
+    GN_TYPE(GoToWorkPointActionTask, EntityActionTask)
 
 protected:
-    void InitWork(engine::ecs::World& world) override {
+    void Setup(Gannet::IGNContainer& /*container*/) override {
+        engine::ecs::World& world = this->world();
         _counters = &world.Filter<CounterKind>().template Inc<IssueZone>().End();
         _issueZones = &world.GetPool<IssueZone>();
         _moveTargets = &world.GetPool<MoveTarget>();
@@ -38,7 +38,7 @@ protected:
         }
         const int counter = *_counters->begin();
         const engine::GameObject* spot = _issueZones->Get(counter).givingObject;
-        RequireLinkedEntity(this->typeName(), *_world, counter, spot, "serving spot");
+        RequireLinkedEntity(this->typeName(), world(), counter, spot, "serving spot");
         MoveTarget& target =
             _moveTargets->Has(worker) ? _moveTargets->Get(worker) : _moveTargets->Add(worker);
         target.position = spot->transform().position();

@@ -5,19 +5,19 @@
 // alone: the work systems send the worker on once it has arrived.
 
 #include "Client/ECS/Components/Marks.h"
-#include "Client/Graphs/Worker/WorkerTask.h"
+#include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
-#include "Gannet/Graphs/GNActionTask.h"
 
 namespace Client {
 
 template <engine::ecs::Filter& (*Pickables)(engine::ecs::World&)>
-class RelaxActionTask : public WorkerTask<Gannet::GNActionTask<>> {
-    GN_TYPE(RelaxActionTask, WorkerTask<Gannet::GNActionTask<>>)
+class RelaxActionTask : public EntityActionTask {
+    GN_TYPE(RelaxActionTask, EntityActionTask)
 
 protected:
-    void InitWork(engine::ecs::World& world) override {
+    void Setup(Gannet::IGNContainer& /*container*/) override {
+        engine::ecs::World& world = this->world();
         _pickables = &Pickables(world);
         _works = &world.GetPool<Work>();
     }

@@ -7,19 +7,19 @@
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Client/Features/WorkerModule/Pickables.h"
-#include "Client/Graphs/Worker/WorkerTask.h"
+#include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
-#include "Gannet/Graphs/GNActionTask.h"
 
 namespace Client {
 
 template <class Kind, engine::ecs::Filter& (*Pickables)(engine::ecs::World&)>
-class WorkAsActionTask : public WorkerTask<Gannet::GNActionTask<>> {
-    GN_TYPE(WorkAsActionTask, WorkerTask<Gannet::GNActionTask<>>)
+class WorkAsActionTask : public EntityActionTask {
+    GN_TYPE(WorkAsActionTask, EntityActionTask)
 
 protected:
-    void InitWork(engine::ecs::World& world) override {
+    void Setup(Gannet::IGNContainer& /*container*/) override {
+        engine::ecs::World& world = this->world();
         _pickables = &Pickables(world);
         _kinds = &world.GetPool<Kind>();
         _stacks = &world.GetPool<Stack>();
@@ -31,7 +31,7 @@ protected:
         if (_pickables->GetEntitiesCount() > 0) {
             return;
         }
-        if (_stacks->Has(worker) && Carries(*_world, _stacks->Get(worker), *_kinds)) {
+        if (_stacks->Has(worker) && Carries(world(), _stacks->Get(worker), *_kinds)) {
             return;
         }
         if (_works->Has(worker)) {

@@ -13,7 +13,6 @@
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Client/Features/StackModule/Components/StackMarks.h"
 #include "Client/Features/StackModule/Components/StackMove.h"
-#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Root/ContextRoot.h"
 #include "Client/Services/ItemService.h"
@@ -56,8 +55,7 @@ protected:
             runtime.store().SetString(key, value);
         }
         runtime.SetRemoteConfig(std::make_unique<CapacityHalves>());
-        RegisterGameComponents(runtime.registry);
-        RegisterGameGraphTypes(runtime.graphs);
+        RegisterGame(runtime);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
         auto& root = object.AddComponent<ContextRoot>();
         for (const char* database :

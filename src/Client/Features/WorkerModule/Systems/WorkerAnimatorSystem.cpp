@@ -20,8 +20,8 @@ void WorkerAnimatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     for (const int worker : *_filter) {
         // The authoring checked the animator is set.
-        AnimateWalk(_velocities->Get(worker), _settings->Get(worker),
-                    *_animators->Get(worker).instance, frameTime);
+        AnimateWalkSpeed(_settings->Get(worker), _velocities->Get(worker),
+                         *_animators->Get(worker).instance, frameTime);
     }
 }
 
