@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -216,6 +217,51 @@ TEST(MainScene, TheBinsLidOpensWhileThePlayerStandsByIt) {
     game.Key(engine::Key::A, false);
     game.Frames(2);
     expectLid(false);
+    EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
+// Visitors on the beach of a new player who attends the lounger counter: four minutes of them
+// arriving at the entrances, queuing, being handed a lounger, setting it up on the open row,
+// lying there, paying and leaving; bursts of SpawnVisitor on top of the spawn timer. The pool
+// gets its visitors back and their number stays bounded.
+TEST(MainScene, VisitorsArriveAreServedPayAndLeave) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded);
+    const auto walk = [&](engine::Key key, int frames) {
+        game.Key(key, true);
+        game.Frames(frames);
+        game.Key(key, false);
+    };
+    walk(engine::Key::A, 30);  // left, down past the bar's plot, left to the serving spot
+    walk(engine::Key::S, 95);
+    walk(engine::Key::A, 132);
+    const auto cashOn = [&](const std::string& owner) {
+        std::size_t bundles = 0;
+        const nlohmann::json state = game.runtime.state.Take();
+        for (const nlohmann::json& stack : state["stacks"]) {
+            if (stack["owner"] == owner) {
+                for (const nlohmann::json& column : stack["columns"]) {
+                    bundles += column.size();
+                }
+            }
+        }
+        return bundles;
+    };
+    int mostVisitors = 0;
+    for (int second = 0; second < 240; ++second) {
+        if (second % 60 == 30) {
+            EXPECT_TRUE(game.runtime.console.Execute("SpawnVisitor 4").ok);
+        }
+        game.Frames(60);
+        mostVisitors =
+            std::max(mostVisitors, game.runtime.state.Take()["visitors"]["count"].get<int>());
+    }
+    const nlohmann::json state = game.runtime.state.Take();
+    EXPECT_GT(cashOn("Cash"), 0u) << "the counter took payment for its loungers";
+    EXPECT_GT(cashOn("Row Cash"), 0u) << "visitors paid for lying on the open row";
+    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0) << "visitors left, back to the pool";
+    EXPECT_GT(mostVisitors, 0);
+    EXPECT_LE(mostVisitors, 24) << "20 by the spawn timer, and a burst at most";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 

@@ -1,16 +1,20 @@
 #include "Client/Graphs/Buyer/GetPathNumberAfterBarActionTask.h"
 
-#include "Client/Graphs/Buyer/PathChoice.h"
 
 namespace Client {
 
 void GetPathNumberAfterBarActionTask::Setup(Gannet::IGNContainer& /*container*/) {
     _places = BuyerPlaces(world(), "GetPathNumberAfterBarActionTask");
+    _reservation = PlaceReservation(world());
 }
 
 void GetPathNumberAfterBarActionTask::OnExecute() {
-    const Location chosen = ChoosePlace(_places, false);
-    outLocation.SetValue(chosen == Location::None ? Location::Beach : chosen);
+    Location chosen = ChoosePlace(_places, false);
+    if (chosen == Location::None) {
+        chosen = Location::Beach;
+    }
+    _reservation.Reserve(Owner(), chosen);
+    outLocation.SetValue(chosen);
     EndAction(true);
 }
 

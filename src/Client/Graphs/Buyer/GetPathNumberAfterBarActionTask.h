@@ -1,9 +1,9 @@
 #pragma once
 // The visitor's decision after the bar: a lounger or the beach, as the first decision chooses;
-// with neither having room it goes to the beach anyway.
+// with neither having room it goes to the beach anyway. The choice is reserved at once.
 
-#include "Client/Features/BuyerModule/BuyerPlaces.h"
 #include "Client/Graphs/Buyer/Location.h"
+#include "Client/Graphs/Buyer/PathChoice.h"
 #include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Graphs/Parameter.h"
 #include "Engine/Graphs/TaskParameters.h"
@@ -26,6 +26,7 @@ protected:
 
 private:
     BuyerPlaces _places;
+    PlaceReservation _reservation;
 };
 
 }  // namespace Client

@@ -1,6 +1,5 @@
 #include "Client/Graphs/Buyer/GetPathNumberAfterStartActionTask.h"
 
-#include "Client/Graphs/Buyer/PathChoice.h"
 
 #include <stdexcept>
 
@@ -8,6 +7,7 @@ namespace Client {
 
 void GetPathNumberAfterStartActionTask::Setup(Gannet::IGNContainer& /*container*/) {
     _places = BuyerPlaces(world(), "GetPathNumberAfterStartActionTask");
+    _reservation = PlaceReservation(world());
 }
 
 void GetPathNumberAfterStartActionTask::OnExecute() {
@@ -15,6 +15,7 @@ void GetPathNumberAfterStartActionTask::OnExecute() {
     if (chosen == Location::None) {
         throw std::runtime_error("no place has room");
     }
+    _reservation.Reserve(Owner(), chosen);
     outLocation.SetValue(chosen);
     EndAction(true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The visitor's first decision: the bar, a lounger or the beach, whichever place in play has room
-// and the shortest queue (PathChoice). With no such place it fails, writing nothing (the graph
-// checks for room first, HasPlaceWithRoomConditionTask).
+// and the shortest queue (PathChoice), reserved at once. With no such place it fails, writing
+// nothing (the graph checks for room first, HasPlaceWithRoomConditionTask).
 
-#include "Client/Features/BuyerModule/BuyerPlaces.h"
 #include "Client/Graphs/Buyer/Location.h"
+#include "Client/Graphs/Buyer/PathChoice.h"
 #include "Client/Graphs/EntityActionTask.h"
 #include "Engine/Graphs/Parameter.h"
 #include "Engine/Graphs/TaskParameters.h"
@@ -27,6 +27,7 @@ protected:
 
 private:
     BuyerPlaces _places;
+    PlaceReservation _reservation;
 };
 
 }  // namespace Client

@@ -49,4 +49,19 @@ Location ChoosePlace(const BuyerPlaces& places, bool withBar) {
     return choice.best;
 }
 
+PlaceReservation::PlaceReservation(engine::ecs::World& world)
+    : bar_(&world.GetPool<BarTarget>()),
+      loungers_(&world.GetPool<LoungerTarget>()),
+      beach_(&world.GetPool<BeachTarget>()) {}
+
+void PlaceReservation::Reserve(int visitor, Location location) const {
+    if (location == Location::Bar && !bar_->Has(visitor)) {
+        bar_->Add(visitor);
+    } else if (location == Location::Lounger && !loungers_->Has(visitor)) {
+        loungers_->Add(visitor);
+    } else if (location == Location::Beach && !beach_->Has(visitor)) {
+        beach_->Add(visitor);
+    }
+}
+
 }  // namespace Client
