@@ -1,5 +1,6 @@
 #include "Client/Features/PayZoneModule/WorkerHiring.h"
 
+#include "Client/Features/BuyerModule/Components/NavMeshAgentRef.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Engine/Scene/Transform.h"
 #include "Gannet/ECS/GNEntityMappingService.h"
@@ -22,6 +23,11 @@ HiredWorker SpawnWorker(Gannet::IGNPoolsService& pools, engine::ecs::World& worl
     int entity = 0;
     if (Gannet::GNEntityMappingService::GetEntity(*hired.object, &world, entity)) {
         hired.entity = entity;
+        // The agent owns its object's place: it joined the crowd where the object last stood.
+        auto& agents = world.GetPool<NavMeshAgentRef>();
+        if (agents.Has(entity)) {
+            agents.Get(entity).agent->Warp(spawn.Position.value_or(glm::vec3(0.0f)));
+        }
         auto& spawned = world.GetPool<Spawned>();
         if (!spawned.Has(entity)) {
             spawned.Add(entity);

@@ -24,7 +24,7 @@ struct HiredWorker {
 };
 
 /// Takes the worker of `point` from the pools, with no parent, at `place`'s position and
-/// rotation (the origin for a null place).
+/// rotation (the origin for a null place), its navigation agent warped there.
 HiredWorker SpawnWorker(Gannet::IGNPoolsService& pools, engine::ecs::World& world,
                         const WorkerPoint& point, const engine::Transform* place);
 
