@@ -1,6 +1,7 @@
 #pragma once
-// What the collectors and cleaners collect, as the work systems and the worker
-// tasks see it.
+// What the collectors and cleaners collect, as the work systems and the worker tasks see it: items
+// out in the level (Spawned; copies idle in their pools are not) that no stack has claimed
+// (PickupAction), accepted (WasPickup) or holds (InStack).
 
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Engine/Ecs/Filter.h"
@@ -9,8 +10,7 @@
 
 namespace Client {
 
-/// Trash that visitors threw down for the cleaners and that nobody has taken or
-/// carries.
+/// Trash that visitors threw down for the cleaners and that nobody has taken or carries.
 engine::ecs::Filter& PickableTrash(engine::ecs::World& world);
 /// Loungers released from their points, lying free on the sand.
 engine::ecs::Filter& PickableLoungers(engine::ecs::World& world);

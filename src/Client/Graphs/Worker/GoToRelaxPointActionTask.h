@@ -1,8 +1,8 @@
 #pragma once
-// Sends a collector or cleaner off to the first relax point of its role (an
-// object marked RelaxPoint), facing the way the point faces, in place of any
-// walk it had, and ends with success at once: the worker rests while it walks
-// there. Without a relax point the worker rests where it stands.
+// Sends a collector or cleaner off to the first relax point of its role (an object marked
+// RelaxPoint), facing the way the point faces, in place of any walk it had, and ends with success
+// at once: the worker rests while it walks there. Without a relax point the worker rests where it
+// stands.
 
 #include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
@@ -26,8 +26,7 @@ protected:
         _moveTargets = &world.GetPool<MoveTarget>();
     }
 
-    /// Throws std::logic_error (a broken link) for a relax point without a
-    /// transform.
+    /// Throws std::logic_error (a broken link) for a relax point without a transform.
     void OnExecute() override {
         const int worker = Owner();
         if (_points->GetEntitiesCount() > 0) {

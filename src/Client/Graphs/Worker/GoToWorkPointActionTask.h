@@ -1,8 +1,8 @@
 #pragma once
-// Sends a cashier to the serving spot of its counter (an IssueZone marked CounterKind), facing
-// the way the spot faces, following the spot while it moves, and puts it on duty (Work) once it
-// stands there: a counter serves while somebody stands on its serving spot. With more than one
-// counter of the kind, the first is manned. Ends with success on arrival.
+// Sends a cashier to the serving spot of its counter (an IssueZone marked CounterKind), facing the
+// way the spot faces, following the spot while it moves, and puts it on duty (Work) once it stands
+// there: a counter serves while somebody stands on its serving spot. With more than one counter of
+// the kind, the first is manned. Ends with success on arrival.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/ECS/Systems/SystemErrors.h"

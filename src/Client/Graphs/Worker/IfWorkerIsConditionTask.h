@@ -1,6 +1,5 @@
 #pragma once
-// Holds when the worker has the role Role: the workers' graph routes each
-// worker by them.
+// Holds when the worker has the role Role: the workers' graph routes each worker by them.
 
 #include "Client/Graphs/EntityConditionTask.h"
 #include "Engine/Ecs/Pool.h"

@@ -1,8 +1,7 @@
 #pragma once
-// A collector or cleaner rests (walking to or standing at its relax point)
-// while there is nothing for it to pick up; on the first item of the Pickables
-// filter it goes on duty (Work) and ends with success. A walk under way is left
-// alone: the work systems send the worker on once it has arrived.
+// A collector or cleaner rests (walking to or standing at its relax point) while there is nothing
+// for it to pick up; on the first item of the Pickables filter it goes on duty (Work) and ends with
+// success. A walk under way is left alone: the work systems send the worker on once it has arrived.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Graphs/EntityActionTask.h"

@@ -1,8 +1,7 @@
 #pragma once
-// A collector or cleaner on duty stays on it while items of the Pickables
-// filter are left and, once none is, until it has unloaded every item of kind
-// Kind it carries; then it goes off duty (Work removed) and ends with success.
-// Items of another kind in its stack do not keep it.
+// A collector or cleaner on duty stays on it while items of the Pickables filter are left and, once
+// none is, until it has unloaded every item of kind Kind it carries; then it goes off duty (Work
+// removed) and ends with success. Items of another kind in its stack do not keep it.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/StackModule/Components/Stack.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The workers' graph tasks, under the names the graph files use
-// (assets/graphs/Worker.json): role conditions that let one graph serve every
-// role, the cashiers' walk to their counters, and the collectors' and cleaners'
-// rest and work.
+// The workers' graph tasks, under the names the graph files use (assets/graphs/Worker.json): role
+// conditions that let one graph serve every role, the cashiers' walk to their counters, and the
+// collectors' and cleaners' rest and work.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/BuyerModule/Components/BuyerMarks.h"

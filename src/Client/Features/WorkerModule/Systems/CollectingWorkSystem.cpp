@@ -33,8 +33,8 @@ void CollectingWorkSystem::Tick(engine::ecs::Systems& /*systems*/) {
         if (_moveTargets->Has(worker)) {
             continue;
         }
-        // Every idle worker heads for the same first item; whoever comes later is
-        // sent on to the next once it arrives and finds the item gone.
+        // Every idle worker heads for the same first item; whoever comes later is sent on to the
+        // next once it arrives and finds the item gone.
         if (CanPickup(_stacks->Get(worker))) {
             const int item = *_pickables->begin();
             WalkTo(worker, RequireTransform(_name, *_transforms, item).position());

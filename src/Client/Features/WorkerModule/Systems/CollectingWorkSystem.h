@@ -1,9 +1,8 @@
 #pragma once
-// What the collectors' and the cleaners' work systems share: each worker of the
-// role on duty that is not walking is sent to the first item there is to pick
-// up, while its stack has room, and to its unloading place otherwise. The
-// carried-stack systems pick the items up on the way and the zone there unloads
-// them.
+// What the collectors' and the cleaners' work systems share: each worker of the role on duty that
+// is not walking is sent to the first item there is to pick up, while its stack has room, and to
+// its unloading place otherwise. The carried-stack systems pick the items up on the way and the
+// zone there unloads them.
 
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/StackModule/Components/Stack.h"
@@ -21,8 +20,8 @@ namespace Client {
 class CollectingWorkSystem : public Gannet::GNECSSystem {
     GN_TYPE(CollectingWorkSystem, GNECSSystem)
 public:
-    /// False while there is nothing to pick up; else whether `stack` has room (an
-    /// unlimited stack, maxObjStackCount -1, always has).
+    /// False while there is nothing to pick up; else whether `stack` has room (an unlimited stack,
+    /// maxObjStackCount -1, always has).
     bool CanPickup(const Stack& stack) const;
 
 protected:
@@ -31,11 +30,10 @@ protected:
     /// Keeps the role's workers on duty and the items they collect.
     void SetupWork(engine::ecs::World& world, engine::ecs::Filter& workers,
                    engine::ecs::Filter& pickables);
-    /// Throws std::logic_error (a broken link) for an item or unloading place
-    /// without a transform, or as UnloadingPlace does.
+    /// Throws std::logic_error (a broken link) for an item or unloading place without a transform,
+    /// or as UnloadingPlace does.
     void Tick(engine::ecs::Systems& systems) final;
-    /// Where a worker that can pick nothing up goes to unload, in `place`; false
-    /// for nowhere.
+    /// Where a worker that can pick nothing up goes to unload, in `place`; false for nowhere.
     virtual bool UnloadingPlace(glm::vec3& place) = 0;
 
     std::string_view _name;

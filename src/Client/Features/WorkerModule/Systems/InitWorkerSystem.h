@@ -1,9 +1,9 @@
 #pragma once
 // Reads: the worker points made in this frame (WorkerPoint, Init, TransformRef) and who is hired
 // (WorkersService).
-// Writes: spawns each hired worker from the pools at its point, facing the point's way, and
-// marks it Spawned, so the staff hired in earlier runs is there at start. A template the pools
-// cannot give, or a copy without an entity, is an error that ends the pass.
+// Writes: spawns each hired worker from the pools at its point, facing the point's way, and marks
+// it Spawned, so the staff hired in earlier runs is there at start. A template the pools cannot
+// give, or a copy without an entity, is an error that ends the pass.
 // Runs: in the per-frame group, among the start-up systems, while the level's Init marks last.
 
 #include "Client/ECS/Components/Marks.h"

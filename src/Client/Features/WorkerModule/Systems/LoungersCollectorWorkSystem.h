@@ -1,10 +1,9 @@
 #pragma once
-// Reads: the collectors on duty that are not walking (LoungersCollector, Work,
-// Spawned, no Destroy, no MoveTarget), their stacks, the loungers lying free
-// and the lounger counters' product stacks. Writes: a MoveTarget to the first
-// free lounger while the collector's stack has room, else to the first lounger
-// counter's stock, where the loungers are unloaded. Runs: in the per-frame
-// group, just before the bots move.
+// Reads: the collectors on duty that are not walking (LoungersCollector, Work, Spawned, no Destroy,
+// no MoveTarget), their stacks, the loungers lying free and the lounger counters' product stacks.
+// Writes: a MoveTarget to the first free lounger while the collector's stack has room, else to the
+// first lounger counter's stock, where the loungers are unloaded.
+// Runs: in the per-frame group, just before the bots move.
 
 #include "Client/Features/IssueZoneModule/Components/IssueZone.h"
 #include "Client/Features/WorkerModule/Systems/CollectingWorkSystem.h"
@@ -18,8 +17,7 @@ public:
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error (a broken link) for a counter whose stock has no
-    /// entity.
+    /// Throws std::logic_error (a broken link) for a counter whose stock has no entity.
     bool UnloadingPlace(glm::vec3& place) override;
 
 private:

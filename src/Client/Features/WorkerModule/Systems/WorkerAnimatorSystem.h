@@ -1,8 +1,8 @@
 #pragma once
-// Reads: each worker's Velocity (as the frame pipeline last measured it), AnimatorSettings and
-// the frame time.
-// Writes: AnimatorSettings.speed, eased toward the walking speed as a share of
-// maxMovementSpeed, and the animator's float "Speed".
+// Reads: each worker's Velocity (as the frame pipeline last measured it), AnimatorSettings and the
+// frame time.
+// Writes: AnimatorSettings.speed, eased toward the walking speed as a share of maxMovementSpeed,
+// and the animator's float "Speed".
 // Runs: in the per-frame group, right after the visitors' animation.
 
 #include "Client/ECS/Components/AnimatorSettings.h"
@@ -19,8 +19,8 @@ class WorkerAnimatorSystem final : public Gannet::GNECSSystem {
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
-    /// Throws std::logic_error for a worker without Velocity or AnimatorSettings. Their values
-    /// were checked once, by their authoring.
+    /// Throws std::logic_error for a worker without Velocity or AnimatorSettings. Their values were
+    /// checked once, by their authoring.
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
