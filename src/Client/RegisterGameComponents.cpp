@@ -1,8 +1,10 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
-#include "Client/Graphs/RegisterGameGraphTypes.h"
+#include "Client/Features/BeachModule/BeachPollutionProgressView.h"
+#include "Client/Features/BeachModule/ControlSandToolWidthView.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"
@@ -34,6 +36,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+    registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
+    registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
 }
 
 void RegisterGame(engine::Runtime& runtime) {

@@ -140,6 +140,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
+    RegisterBeach();
     RegisterVisitors();
     RegisterStaff();
 }
@@ -151,6 +152,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
+    UnregisterBeach();
     UnregisterVisitors();
     UnregisterStaff();
     for (const char* section :

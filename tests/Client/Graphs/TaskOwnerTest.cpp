@@ -1,6 +1,5 @@
-#include "Client/Graphs/TaskOwner.h"
-
 #include "Client/Features/StackModule/StackTestWorld.h"
+#include "Client/Graphs/TaskOwner.h"
 #include "Gannet/ECS/GNEntity.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Support/LogCapture.h"
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Client {
 namespace {
@@ -66,6 +68,28 @@ TEST(MainScene, LoadsWithItsHudAndStandsThePlayerOnTheSand) {
     ASSERT_NE(game.camera, nullptr);
     EXPECT_NEAR(game.PlayerPosition().y, 0.05f, 0.1f) << "the sand's collider holds the player up";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
+// Visitors and workers walk the sand round the level's buildings and props.
+TEST(MainScene, TheSandIsWalkableRoundItsBuildingsAndProps) {
+    GameScene game;
+    engine::NavMesh& mesh = game.runtime.navigation;
+    ASSERT_TRUE(mesh.built());
+    glm::vec3 point;
+    EXPECT_TRUE(mesh.SamplePosition({0, 0, 4}, 0.1f, point));
+    EXPECT_NEAR(point.y, 0.0f, 0.05f);
+    const struct {
+        const char* name;
+        glm::vec3 at;
+    } carved[] = {
+        {"recycler", {13, 0, -10}}, {"trash bin", {6, 0, -2}}, {"palm tree", {-11, 0, 5}}};
+    for (const auto& obstacle : carved) {
+        EXPECT_FALSE(mesh.SamplePosition(obstacle.at, 0.3f, point)) << obstacle.name;
+    }
+    // From the cash pile's side of the start round the bin to the shore.
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(mesh.CalculatePath({-2, 0, -2}, {8, 0, 8}, corners));
+    EXPECT_LT(glm::distance(corners.back(), glm::vec3(8, 0, 8)), 0.05f);
 }
 
 // Pushing the stick to the right of the screen, by finger or key, walks the player along the
@@ -259,9 +283,11 @@ TEST(MainScene, VisitorsArriveAreServedPayAndLeave) {
     const nlohmann::json state = game.runtime.state.Take();
     EXPECT_GT(cashOn("Cash"), 0u) << "the counter took payment for its loungers";
     EXPECT_GT(cashOn("Row Cash"), 0u) << "visitors paid for lying on the open row";
-    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0) << "visitors left, back to the pool";
+    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0)
+        << "visitors left, back to the pool";
     EXPECT_GT(mostVisitors, 0);
-    EXPECT_LE(mostVisitors, 24) << "20 by the spawn timer, and a burst at most";
+    EXPECT_LE(mostVisitors, 24)
+        << "maxBuyerCount by the spawn timer, bursts of 4 and those leaving";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 

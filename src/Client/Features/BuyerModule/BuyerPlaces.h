@@ -45,7 +45,9 @@ public:
     int BeachQueue(int beach) const;
     GettingZone& Line(int queue) const { return getting_->Get(queue); }
     /// Visitors now on the beach's sand.
-    std::size_t EnteredCount(int beach) const { return beachPool_->Get(beach).EnteredEntities.size(); }
+    std::size_t EnteredCount(int beach) const {
+        return beachPool_->Get(beach).EnteredEntities.size();
+    }
 
     /// Puts the live `visitor` at the end of the line: Wait on it, UpdateQueue on the queue (so
     /// the line is laid out again).

@@ -58,7 +58,8 @@ void GoToQueueActionTask::Bind(int visitor, int place) {
     switch (_kind) {
         case PlaceKind::Bar:
             QueueTaskComponent(*_barTargets, visitor).issueZonePackedEntity = handle;
-            QueueTaskComponent(*_wishes, visitor).count = _settings->Random().Range(1, kMaxProducts + 1);
+            QueueTaskComponent(*_wishes, visitor).count =
+                _settings->Random().Range(1, kMaxProducts + 1);
             return;
         case PlaceKind::Loungers:
             QueueTaskComponent(*_loungerTargets, visitor).issueZonePackedEntity = handle;

@@ -1,4 +1,5 @@
 #include "Client/Features/BuyerModule/VisitorTestWorld.h"
+#include "Client/Services/GameSettingsService.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,15 @@ namespace Client {
 
 namespace {
 
-class BuyerSpawnMarkingSystemTest : public VisitorTestWorld {};
+class BuyerSpawnMarkingSystemTest : public VisitorTestWorld {
+protected:
+    const GameSettingsService& Settings() {
+        return *Gannet::GNContextRoot::Container()->Resolve<GameSettingsService>();
+    }
+};
 
 // What is in play when a spawn point is ready: a visitor is asked for, and the point starts its
-// cool-down, only while some place has room and fewer than maxBuyerCount (20) visitors live.
+// cool-down, only while some place has room and fewer than maxBuyerCount visitors live.
 enum class Places {
     LoungerCounterWithRoom,
     FullLoungerQueue,
@@ -60,7 +66,7 @@ protected:
                 return;
             case Places::AsManyVisitorsAsMaxBuyerCount:
                 LoungerCounter();
-                for (int i = 0; i < 20; ++i) {
+                for (int i = 0; i < Settings().BuyerSettings().MaxBuyerCount(); ++i) {
                     LiveVisitor();
                 }
                 return;
@@ -85,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"ALockedCounter", Places::LockedCounter, false},
         PlaceCase{"EveryCounterFullButTheBeach", Places::EveryCounterFullButTheBeach, true},
         PlaceCase{"EveryPlaceFull", Places::EveryPlaceFull, false},
-        PlaceCase{"AsManyVisitorsAsMaxBuyerCount", Places::AsManyVisitorsAsMaxBuyerCount,
-                  false}),
+        PlaceCase{"AsManyVisitorsAsMaxBuyerCount", Places::AsManyVisitorsAsMaxBuyerCount, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuyerSpawnMarkingSystemTest, ThePointIsMarkedAtTheFirstStepWithRoomAgain) {
@@ -98,7 +103,8 @@ TEST_F(BuyerSpawnMarkingSystemTest, ThePointIsMarkedAtTheFirstStepWithRoomAgain)
     Line(counter).pop_back();
     Frame();
     EXPECT_TRUE(Has<Delay>(point)) << "a visitor is asked for and the cool-down starts";
-    EXPECT_GE(Get<Delay>(point).time, 1.9f) << "a spawn time of 2 to 5 s, less one step";
+    EXPECT_GE(Get<Delay>(point).time, Settings().BuyerSettings().MinSpawnTime() - kFrameSeconds)
+        << "a spawn time between minSpawnTime and maxSpawnTime, less one step";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         beach.gettingObject = place.queue.object;
         beach.enterDelay = enterDelay;
         world->GetPool<BoundsRef>().Add(place.beach.entity).bounds = {{0.0f, 0.0f, 0.0f},
-                                                                     {5.0f, 0.5f, 5.0f}};
+                                                                      {5.0f, 0.5f, 5.0f}};
         return place;
     }
 

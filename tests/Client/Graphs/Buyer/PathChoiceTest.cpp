@@ -1,6 +1,5 @@
-#include "Client/Graphs/Buyer/PathChoice.h"
-
 #include "Client/Features/BuyerModule/VisitorTestWorld.h"
+#include "Client/Graphs/Buyer/PathChoice.h"
 
 #include <gtest/gtest.h>
 

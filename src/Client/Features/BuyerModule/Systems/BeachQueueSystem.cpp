@@ -36,7 +36,7 @@ void BeachQueueSystem::Tick(engine::ecs::Systems& /*systems*/) {
         }
         // Not before the first in line has reached its place, and not onto a full beach.
         if (_moveTargets->Has(first) || static_cast<int>(beach.EnteredEntities.size()) >=
-                                             _settings->ZoneSettings().MaxCountInBeachZone()) {
+                                            _settings->ZoneSettings().MaxCountInBeachZone()) {
             continue;
         }
         if (beach.timer < beach.enterDelay) {
