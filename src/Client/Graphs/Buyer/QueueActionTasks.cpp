@@ -47,6 +47,9 @@ int QueueActionTask::QueueOf(int place) const {
 void GoToQueueActionTask::OnExecute() {
     const int visitor = Owner();
     for (const int place : Places()) {
+        if (_kind == PlaceKind::Beach && !_places.HasQueue(place)) {
+            continue;
+        }
         _places.Join(QueueOf(place), visitor);
         Bind(visitor, place);
     }
@@ -76,7 +79,9 @@ void WaitQueueActionTask::OnUpdate() {
         return;
     }
     for (const int place : Places()) {
-        _places.Leave(QueueOf(place), visitor);
+        if (_kind != PlaceKind::Beach || _places.HasQueue(place)) {
+            _places.Leave(QueueOf(place), visitor);
+        }
     }
     if (_kind == PlaceKind::Bar && _barTargets->Has(visitor)) {
         _barTargets->Del(visitor);

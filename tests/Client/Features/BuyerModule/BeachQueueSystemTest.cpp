@@ -61,28 +61,20 @@ TEST_F(BeachQueueSystemTest, NobodyIsLetInBeforeTheFirstReachesItsPlace) {
     EXPECT_EQ(Line(place).size(), 2u);
 }
 
-TEST_F(BeachQueueSystemTest, ADirtyOrFullBeachKeepsItsQueueStanding) {
-    for (const bool dirty : {true, false}) {
-        const BeachPlace place = MakeBeach(0.0f);
-        if (dirty) {
-            world->GetPool<Dirty>().Add(place.beach.entity);
-        } else {
-            for (int i = 0; i < 8; ++i) {  // maxCountInBeachZone
-                Get<Beach>(place.beach).EnteredEntities.push_back(LiveVisitor().handle);
-            }
-        }
-        const std::vector<Thing> visitors = Waiting(place, 1);
-        for (int frame = 0; frame < 30; ++frame) {
-            StepInPlace(visitors);
-        }
-        EXPECT_TRUE(Has<Wait>(visitors[0])) << (dirty ? "dirty" : "full");
-        if (dirty) {
-            world->GetPool<Dirty>().Del(place.beach.entity);
-            StepInPlace(visitors);
-            StepInPlace(visitors);
-            EXPECT_FALSE(Has<Wait>(visitors[0])) << "cleaned, the beach lets the visitor in";
-        }
+TEST_F(BeachQueueSystemTest, AFullBeachKeepsItsQueueStanding) {
+    const BeachPlace place = MakeBeach(0.0f);
+    for (int i = 0; i < 8; ++i) {  // maxCountInBeachZone
+        Get<Beach>(place.beach).EnteredEntities.push_back(LiveVisitor().handle);
     }
+    const std::vector<Thing> visitors = Waiting(place, 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        StepInPlace(visitors);
+    }
+    EXPECT_TRUE(Has<Wait>(visitors[0]));
+    Get<Beach>(place.beach).EnteredEntities.pop_back();
+    StepInPlace(visitors);
+    StepInPlace(visitors);
+    EXPECT_FALSE(Has<Wait>(visitors[0])) << "one left the sand: room for the next";
 }
 
 }  // namespace

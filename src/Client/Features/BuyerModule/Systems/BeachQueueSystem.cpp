@@ -24,6 +24,9 @@ void BeachQueueSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer
 void BeachQueueSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int beachEntity : *_beaches) {
         Beach& beach = _beachPool->Get(beachEntity);
+        if (!_places.HasQueue(beachEntity)) {
+            continue;
+        }
         const int queue = _places.BeachQueue(beachEntity);
         GettingZone& line = _places.Line(queue);
         if (line.Queue.empty()) {

@@ -44,7 +44,7 @@ bool BuyerSpawnMarkingSystem::CanSpawn() const {
         return true;
     }
     for (const int beach : _places.Beaches()) {
-        if (_places.InPlay(beach) &&
+        if (_places.InPlay(beach) && _places.HasQueue(beach) &&
             BuyerPlaces::HasRoom(_places.Line(_places.BeachQueue(beach)), _places.BeachTargets())) {
             return true;
         }
