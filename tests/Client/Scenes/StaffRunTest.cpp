@@ -4,7 +4,7 @@
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
-#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/StackModule/Components/PickupAction.h"
 #include "Client/Features/TrashModule/Components/TrashDrop.h"
 #include "Client/Root/GameRun.h"
 #include "Engine/Ecs/World.h"
@@ -59,22 +59,24 @@ protected:
         }
         return left;
     }
-    /// Brought to the recycler: waiting on its input pad, or gone through it (back in its pool).
-    static bool Recycled(GameRun& run, const engine::ecs::PackedEntity& item) {
+    /// Brought to the recycler: on its input pad, or on its way into the machine. (Once through,
+    /// a piece goes back to its pool, and may come out again as a visitor's litter.)
+    static bool AtTheRecycler(GameRun& run, const engine::ecs::PackedEntity& item) {
         engine::ecs::World& world = World();
         int entity = 0;
-        if (!item.Unpack(&world, entity) || !world.GetPool<Spawned>().Has(entity)) {
-            return true;
-        }
-        int input = 0;
-        const engine::GameObject* pad = run.runtime.graph.Find("Recycler Input");
-        if (!pad || !Gannet::GNEntityMappingService::GetEntity(*pad, &world, input)) {
-            ADD_FAILURE() << "no recycler input";
+        if (!item.Unpack(&world, entity)) {
             return false;
         }
-        for (const std::vector<StackContent>& column :
-             world.GetPool<Stack>().Get(input).StacksContent) {
-            if (std::ranges::count(column, StackContent(item, glm::vec3(0.0f))) > 0) {
+        auto& claims = world.GetPool<PickupAction>();
+        for (const char* name : {"Recycler Input", "Recycler"}) {
+            int owner = 0;
+            const engine::GameObject* object = run.runtime.graph.Find(name);
+            if (!object || !Gannet::GNEntityMappingService::GetEntity(*object, &world, owner)) {
+                ADD_FAILURE() << "no " << name;
+                return false;
+            }
+            if (claims.Has(entity) &&
+                claims.Get(entity).PickupTargetPackedEntity == world.PackEntity(owner)) {
                 return true;
             }
         }
@@ -103,14 +105,19 @@ TEST_F(StaffRunTest, TheCountersServeAndTheSandIsClearedWithoutThePlayer) {
     ASSERT_TRUE(run.runtime.console.Execute("Spawn \"Trash/Trash 1\" 3 4 -2").ok);
     const std::vector<engine::ecs::PackedEntity> trash = LeaveForTheCleaner({4.0f, 0.0f, -2.0f});
     ASSERT_EQ(trash.size(), 3u);
-    Seconds(run, 120);
+    std::vector<bool> recycled(trash.size(), false);
+    for (int frame = 0; frame < 120 * 60; ++frame) {
+        run.runtime.loop.RunFrame(1.0 / 60.0);
+        for (std::size_t i = 0; i < trash.size(); ++i) {
+            recycled[i] = recycled[i] || AtTheRecycler(run, trash[i]);
+        }
+    }
     state = run.runtime.state.Take();
     // Nobody else picks loungers off the sand; a lounger back in stock may have gone to the next
     // visitor in line already.
     EXPECT_FALSE(state["items"].contains("Items/Lounger")) << "the lounger is taken back";
-    for (const engine::ecs::PackedEntity& piece : trash) {
-        EXPECT_TRUE(Recycled(run, piece)) << "the cleaner took the trash to the recycler";
-    }
+    EXPECT_EQ(std::ranges::count(recycled, true), 3)
+        << "the cleaner took the trash to the recycler";
 }
 
 }  // namespace
