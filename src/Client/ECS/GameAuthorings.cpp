@@ -42,6 +42,7 @@
 #include "Client/Features/StackModule/Components/StackAnimation.h"
 #include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/TrashModule/Components/TrashDropSettings.h"
+#include "Client/Features/WorkerModule/Components/Worker.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/ECS/GNComponent.h"
 
@@ -54,6 +55,7 @@ using Gannet::GNComponent;
 void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<AnimatorRef>>("_AnimatorRef");
     registry.Register<GNComponent<AnimatorSettings>>("_AnimatorSettings");
+    registry.Register<GNComponent<BarCashier>>("_BarCashier");
     registry.Register<GNComponent<BarFood>>("_BarFood");
     registry.Register<GNComponent<BarIssueZone>>("_BarIssueZone");
     registry.Register<GNComponent<Beach>>("_Beach");
@@ -86,6 +88,11 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<IssueZoneTimer>>("_IssueZoneTimer");
     registry.Register<GNComponent<Lounger>>("_Lounger");
     registry.Register<GNComponent<LoungerPoint>>("_LoungerPoint");
+    registry.Register<GNComponent<LoungersCashier>>("_LoungersCashier");
+    registry.Register<GNComponent<LoungersCleaner>>("_LoungersCleaner");
+    registry.Register<GNComponent<LoungersCleanerRelaxPoint>>("_LoungersCleanerRelaxPoint");
+    registry.Register<GNComponent<LoungersCollector>>("_LoungersCollector");
+    registry.Register<GNComponent<LoungersCollectorRelaxPoint>>("_LoungersCollectorRelaxPoint");
     registry.Register<GNComponent<LoungersIssueZone>>("_LoungersIssueZone");
     registry.Register<GNComponent<MaxIndicator>>("_MaxIndicator");
     registry.Register<GNComponent<MoneyIndication>>("_MoneyIndication");
@@ -119,6 +126,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<UpgradePlayerZone>>("_UpgradePlayerZone");
     registry.Register<GNComponent<TrashDropSettings>>("_TrashDropSettings");
     registry.Register<GNComponent<Velocity>>("_Velocity");
+    registry.Register<GNComponent<Worker>>("_Worker");
     registry.Register<GNComponent<WorkerPoint>>("_WorkerPoint");
 }
 

@@ -9,6 +9,7 @@
 #include "Client/Graphs/Buyer/QueueActionTasks.h"
 #include "Client/Graphs/Buyer/StayActionTasks.h"
 #include "Client/Graphs/Buyer/VisitorConditionTasks.h"
+#include "Client/Graphs/Worker/WorkerTasks.h"
 #include "Engine/Graphs/GraphRuntime.h"
 
 namespace Client {
@@ -41,6 +42,8 @@ void RegisterGameGraphTypes(engine::graphs::GraphRuntime& runtime) {
     tasks.Register<WalkOnBeachActionTask>("WalkOnBeachActionTask");
     tasks.Register<GoToExitActionTask>("GoToExitActionTask");
     tasks.Register<DestroyActionTask>("DestroyActionTask");
+
+    RegisterWorkerTasks(tasks);
 }
 
 }  // namespace Client

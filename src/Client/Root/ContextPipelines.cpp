@@ -75,6 +75,10 @@
 #include "Client/Features/TrashModule/Systems/SetDirtyAsPickableSystem.h"
 #include "Client/Features/TrashModule/Systems/TrashDropSystem.h"
 #include "Client/Features/TrashModule/Systems/TrashMovementSystem.h"
+#include "Client/Features/WorkerModule/Systems/InitWorkerSystem.h"
+#include "Client/Features/WorkerModule/Systems/LoungersCleanerWorkSystem.h"
+#include "Client/Features/WorkerModule/Systems/LoungersCollectorWorkSystem.h"
+#include "Client/Features/WorkerModule/Systems/WorkerAnimatorSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
@@ -107,7 +111,7 @@ const ContextPipelines& GamePipelines() {
                 Make<InitPayZoneSystem>(),
                 Make<InitBuildingsSystem>(),
                 Make<InitIssueZoneSystem>(),
-                // InitWorkerSystem
+                Make<InitWorkerSystem>(),
                 Make<UnlockBuildingsSystem>(),
                 Make<UnlockWorkersSystem>(),
                 Make<IssueZoneSystem>(),
@@ -116,13 +120,13 @@ const ContextPipelines& GamePipelines() {
                 Make<QueueUpdateSystem>(),
                 Make<BuyerWalkOnBeachSystem>(),
                 Make<PlayerMovementSystem>(),
-                // LoungersCollectorWorkSystem
-                // LoungersCleanerWorkSystem
+                Make<LoungersCollectorWorkSystem>(),
+                Make<LoungersCleanerWorkSystem>(),
                 Make<BotMoveSystem>(),
                 Make<BotSitSystem>(),
                 Make<VelocityCalculateSystem>(),
                 Make<BuyerAnimatorSystem>(),
-                // WorkerAnimatorSystem
+                Make<WorkerAnimatorSystem>(),
                 Make<TrashMovementSystem>(),
                 Make<CastleSelectionSystem>(),
                 Make<CastleSpawnSystem>(),

@@ -149,6 +149,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterScreens(container);
     RegisterBeach();
     RegisterVisitors();
+    RegisterStaff();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -162,6 +163,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterScreens();
     UnregisterBeach();
     UnregisterVisitors();
+    UnregisterStaff();
     for (const char* section :
          {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

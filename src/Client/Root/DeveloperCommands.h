@@ -54,7 +54,9 @@
 //
 // and the sections "visitors" (the live visitors' count, how many are bound for the bar, the
 // loungers and the beach, and how many are queuing, being served, strolling on the beach, on a
-// lounger and leaving) and "queues" (every queue: its name, length and maxQueueCount).
+// lounger and leaving) and "queues" (every queue: its name, length and maxQueueCount); and,
+// for the staff (DeveloperCommandsStaff.cpp), "staff" (every hired worker in the level: its
+// role, what it is doing, where it is and how many items it carries).
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -170,6 +172,10 @@ private:
     nlohmann::json Queues() const;
     /// The first visitor in `queue` when it is a counter's queue; -1 otherwise.
     int FirstInCounterLine(int queue) const;
+    // The staff's report section (DeveloperCommandsStaff.cpp).
+    void RegisterStaff();
+    void UnregisterStaff();
+    nlohmann::json Staff() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -204,6 +210,7 @@ private:
     engine::ecs::Filter* spawnPoints_ = nullptr;
     engine::ecs::Filter* queues_ = nullptr;
     engine::ecs::Filter* counterZones_ = nullptr;
+    engine::ecs::Filter* staff_ = nullptr;
 };
 
 }  // namespace Client

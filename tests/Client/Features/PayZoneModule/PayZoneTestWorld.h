@@ -46,6 +46,28 @@ protected:
     /// Marks `thing` as made in this frame, as its scene authoring does.
     void Authored(const Thing& thing) { world->GetPool<Client::Init>().Add(thing.entity); }
 
+    /// A point for `worker` at (3, 0, 5), facing +x, whose template is `prefab`.
+    Thing WorkerPointFor(const Gannet::GNTag& worker, const Gannet::GNPrefab& prefab) {
+        const Thing point = Object("Worker Point", {3.0f, 0.0f, 5.0f});
+        point.object->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+        WorkerPoint& settings = world->GetPool<WorkerPoint>().Add(point.entity);
+        settings.gnTag = worker;
+        settings.gnPrefab = prefab;
+        return point;
+    }
+    /// The live workers of that template (a copy's name begins with the template's).
+    std::vector<engine::GameObject*> Workers(const std::string& name) {
+        std::vector<engine::GameObject*> found;
+        auto& objects = world->GetPool<Gannet::GameObjectRef>();
+        for (const int entity : world->Filter<Spawned>().Inc<Gannet::GameObjectRef>().End()) {
+            engine::GameObject* object = objects.Get(entity).instance;
+            if (object && object->activeInHierarchy() && object->name().starts_with(name)) {
+                found.push_back(object);
+            }
+        }
+        return found;
+    }
+
     int Cash() { return items->Get(kCash); }
     /// What the wallet lost in each of the next `frames` frames that it lost anything.
     std::vector<int> PaymentsOver(int frames) {

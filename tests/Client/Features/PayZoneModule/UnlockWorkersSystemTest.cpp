@@ -9,32 +9,11 @@ namespace {
 
 class UnlockWorkersSystemTest : public PayZoneTestWorld {
 protected:
-    /// A point for `worker` at (3, 0, 5), facing +x, whose template is `prefab`.
-    Thing Point(const Gannet::GNTag& worker, const Gannet::GNPrefab& prefab) {
-        const Thing point = Object("Worker Point", {3.0f, 0.0f, 5.0f});
-        point.object->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
-        WorkerPoint& settings = world->GetPool<WorkerPoint>().Add(point.entity);
-        settings.gnTag = worker;
-        settings.gnPrefab = prefab;
-        return point;
-    }
-    /// The live workers of that template (a copy's name begins with the template's).
-    std::vector<engine::GameObject*> Workers(const std::string& name) {
-        std::vector<engine::GameObject*> found;
-        auto& objects = world->GetPool<Gannet::GameObjectRef>();
-        for (const int entity : world->Filter<Spawned>().Inc<Gannet::GameObjectRef>().End()) {
-            engine::GameObject* object = objects.Get(entity).instance;
-            if (object && object->activeInHierarchy() && object->name().starts_with(name)) {
-                found.push_back(object);
-            }
-        }
-        return found;
-    }
     const Gannet::GNTag& kCashier = Gannet::Generated::GNTags::Workers__Bar_Cashier();
 };
 
 TEST_F(UnlockWorkersSystemTest, AHiredWorkerAppearsAtItsPointAndItsZoneHides) {
-    Point(kCashier, Gannet::Generated::GNPrefabs::Workers__Bar_Cashier());
+    WorkerPointFor(kCashier, Gannet::Generated::GNPrefabs::Workers__Bar_Cashier());
     const Thing zone = Zone(kCashier);
     workers->Pay(kCashier, kCash, 100);
     EXPECT_TRUE(Workers("Bar Cashier").empty()) << "100 of 150 paid";
@@ -50,7 +29,8 @@ TEST_F(UnlockWorkersSystemTest, AHiredWorkerAppearsAtItsPointAndItsZoneHides) {
 }
 
 TEST_F(UnlockWorkersSystemTest, ATemplateThePoolsLackIsOneWarningAndTheZoneStillHides) {
-    Point(kCashier, Gannet::GNPrefab("00000000-0000-4000-8000-000000000000", "Workers/Nobody"));
+    WorkerPointFor(kCashier,
+                   Gannet::GNPrefab("00000000-0000-4000-8000-000000000000", "Workers/Nobody"));
     const Thing zone = Zone(kCashier);
     workers->Pay(kCashier, kCash, 150);
     ASSERT_FALSE(log.warnings.empty());

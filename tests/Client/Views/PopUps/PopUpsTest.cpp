@@ -1,9 +1,10 @@
 // The upgrade and hiring pop-ups and the HUD's cash counter, on the game's own scene: what the
 // rows show, what their buttons buy, and one walk into the upgrade zone.
 
-#include "../../Root/GameRun.h"
+#include "Client/Root/GameRun.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/Generated/GNButtons.h"

@@ -1,11 +1,10 @@
 #include "Client/Features/PayZoneModule/Systems/UnlockWorkersSystem.h"
 
-#include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/PayZoneModule/WorkerHiring.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
 #include "Gannet/Core/GNDebug.h"
-#include "Gannet/ECS/GNEntityMappingService.h"
 
 #include <stdexcept>
 
@@ -48,24 +47,11 @@ void UnlockWorkersSystem::SpawnAt(int point) {
     const WorkerPoint& settings = _pointPool->Get(point);
     const engine::Transform* place =
         _transforms->Has(point) ? _transforms->Get(point).instance : nullptr;
-    Gannet::GNPrefabSpawnSettings spawn;
-    if (place) {
-        spawn.Position = place->position();
-        spawn.Rotation = place->rotation();
-    }
-    engine::GameObject* worker = nullptr;
-    int entity = 0;
-    if (!_poolsService->Spawn(settings.gnPrefab, spawn, worker) ||
-        !Gannet::GNEntityMappingService::GetEntity(*worker, _world, entity)) {
+    if (SpawnWorker(*_poolsService, *_world, settings, place).entity < 0) {
         Gannet::GNDebug::LogWarning(
             place ? &place->gameObject() : nullptr,
             "worker point: the pools give no worker '{0}' with an entity; nobody is hired here",
             engine::Excerpt(settings.gnPrefab.Name()));
-        return;
-    }
-    auto& spawned = _world->GetPool<Spawned>();
-    if (!spawned.Has(entity)) {
-        spawned.Add(entity);
     }
 }
 
