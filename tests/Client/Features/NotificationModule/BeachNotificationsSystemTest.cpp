@@ -1,0 +1,75 @@
+#include "Client/ECS/Components/Marks.h"
+#include "Client/Features/BeachModule/Components/Beach.h"
+#include "Client/Features/BuyerModule/Components/Targets.h"
+#include "Client/Features/NotificationModule/Systems/BeachNotificationsSystem.h"
+#include "Client/Services/GameSettingsService.h"
+#include "NotificationTestWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace Client {
+namespace {
+
+class BeachNotificationsSystemTest : public NotificationTestWorld {
+protected:
+    BeachNotificationsSystemTest() : queue(Object("Beach Queue")), beach(Object("Beach")) {
+        world->GetPool<GettingZone>().Add(queue.entity).maxQueueCount = 4;
+        world->GetPool<Beach>().Add(beach.entity).gettingObject = queue.object;
+        room = Gannet::GNContextRoot::Container()
+                   ->Resolve<GameSettingsService>()
+                   ->ZoneSettings()
+                   .MaxCountInBeachZone();
+    }
+
+    /// A visitor bound for the beach, standing at the head of its line.
+    Thing First() {
+        const Thing visitor = Shopper();
+        world->GetPool<BeachTarget>().Add(visitor.entity).beachPackedEntity = beach.handle;
+        Get<GettingZone>(queue).Queue.push_back(visitor.handle);
+        return visitor;
+    }
+    /// The beach holds `count` visitors.
+    void Admitted(int count) {
+        Get<Beach>(beach).EnteredEntities.assign(static_cast<std::size_t>(count),
+                                                 engine::ecs::PackedEntity{});
+    }
+    std::string Text(const Thing& visitor) {
+        return Has<RequestTextNotification>(visitor)
+                   ? Get<RequestTextNotification>(visitor).notificationText
+                   : "";
+    }
+
+    Thing queue, beach;
+    int room = 0;
+};
+
+// A set text stays while the visitor waits at the head of the line after room frees up.
+TEST_F(BeachNotificationsSystemTest, AFullOrDirtyBeachIsSaidOverTheHeadOfTheLine) {
+    const Thing visitor = First();
+    world->GetPool<RequestEmojiNotification>().Add(visitor.entity);
+    Admitted(room - 1);
+    Frame();
+    EXPECT_EQ(Text(visitor), "");
+    EXPECT_TRUE(Has<RequestEmojiNotification>(visitor)) << "nothing to say, nothing changed";
+
+    Admitted(room);
+    Frame();
+    EXPECT_EQ(Text(visitor), "The beach is crowded");
+    EXPECT_FALSE(Has<RequestEmojiNotification>(visitor));
+    world->GetPool<Dirty>().Add(beach.entity);
+    Frame();
+    EXPECT_EQ(Text(visitor), "The beach is filthy") << "dirt before crowd";
+    ASSERT_GE(BubbleOf(visitor), 0);
+    EXPECT_EQ(Shown(BubbleOf(visitor)), "The beach is filthy");
+
+    world->GetPool<Dirty>().Del(beach.entity);
+    Admitted(0);
+    Frame();
+    EXPECT_EQ(Text(visitor), "The beach is filthy");
+    Get<GettingZone>(queue).Queue.clear();
+    Frame();
+    EXPECT_EQ(Text(visitor), "");
+}
+
+}  // namespace
+}  // namespace Client
