@@ -9,6 +9,7 @@
 #include "Client/Root/AppLoaderView.h"
 #include "Client/Root/ContextRoot.h"
 #include "Client/Views/MoveTextureOffsetView.h"
+#include "Client/Views/NotificationArrowView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+    registry.Register<NotificationArrowView>("NotificationArrowView");
 }
 
 }  // namespace Client
