@@ -140,6 +140,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
+    RegisterNotifications();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -149,6 +150,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
+    UnregisterNotifications();
     for (const char* section :
          {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

@@ -31,7 +31,9 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it).
+// and whether somebody attends it); and, for the notifications
+// (DeveloperCommandsNotifications.cpp), "bubbles" (every live bubble: its kind, text, counter or
+// emoji, the text or the icon it shows, and its requester's name, null without one).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -115,6 +117,10 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The notifications' report section (DeveloperCommandsNotifications.cpp).
+    void RegisterNotifications();
+    void UnregisterNotifications();
+    nlohmann::json Bubbles() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -136,6 +142,7 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    engine::ecs::Filter* bubbles_ = nullptr;
 };
 
 }  // namespace Client
