@@ -7,7 +7,6 @@
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Runtime.h"
 #include "FuzzSupport.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -19,8 +18,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct Game {
     Game() {
-        Client::RegisterGameComponents(runtime.registry);
-        Gannet::RegisterGannetGraphTypes(runtime.graphs);
+        Client::RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         runtime.loop.RunFrame(kFrame);
         if (!runtime.console.Has("AddItem")) {

@@ -9,14 +9,12 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/SceneFileReader.h"
 #include "FuzzSupport.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 
 namespace {
 
 struct Fixture {
     Fixture() {
-        Client::RegisterGameComponents(runtime.registry);
-        Gannet::RegisterGannetGraphTypes(runtime.graphs);
+        Client::RegisterGame(runtime);
     }
 
     beach::fuzz::ScratchFolder folder;

@@ -11,7 +11,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputScript.h"
 #include "Engine/Services/RemoteConfig.h"
-#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Options.h"
 #include "Session.h"
 
@@ -34,8 +33,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
 
 // The game's types, its scene and what runs after start-up: the same for both drivers.
 void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
-    Client::RegisterGameComponents(runtime.registry);
-    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    Client::RegisterGame(runtime);
     beach::OpenSave(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));

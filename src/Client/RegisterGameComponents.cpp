@@ -1,6 +1,7 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
@@ -13,7 +14,9 @@
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
+#include "Engine/App/Runtime.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Gannet/Graphs/RegisterGannetGraphTypes.h"
 #include "Gannet/RegisterGannetComponents.h"
 
 namespace Client {
@@ -33,6 +36,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
     registry.Register<NotificationArrowView>("NotificationArrowView");
+}
+
+void RegisterGame(engine::Runtime& runtime) {
+    RegisterGameComponents(runtime.registry);
+    Gannet::RegisterGannetGraphTypes(runtime.graphs);
+    RegisterGameGraphTypes(runtime.graphs);
 }
 
 }  // namespace Client

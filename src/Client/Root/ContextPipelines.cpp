@@ -10,6 +10,13 @@
 #include "Client/ECS/Systems/PlayerAnimatorSystem.h"
 #include "Client/ECS/Systems/PlayerMovementSystem.h"
 #include "Client/ECS/Systems/VelocityCalculateSystem.h"
+#include "Client/Features/BuyerModule/Systems/BeachQueueSystem.h"
+#include "Client/Features/BuyerModule/Systems/BotMoveSystem.h"
+#include "Client/Features/BuyerModule/Systems/BotSitSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerAnimatorSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerSpawnMarkingSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerSpawnSystem.h"
+#include "Client/Features/BuyerModule/Systems/BuyerWalkOnBeachSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
@@ -74,8 +81,8 @@ const ContextPipelines& GamePipelines() {
                 Make<StackPickupActionSystem>(),
                 Make<SimpleInteractionZoneSystem>(),
                 Make<InteractionZoneSystem>(),
-                // BuyerSpawnMarkingSystem
-                // BuyerSpawnSystem
+                Make<BuyerSpawnMarkingSystem>(),
+                Make<BuyerSpawnSystem>(),
                 // CleaningToolActivationSystem
                 // BeachPollutionSystem
                 // CastleCleaningSystem
@@ -98,16 +105,16 @@ const ContextPipelines& GamePipelines() {
                 Make<UnlockWorkersSystem>(),
                 Make<IssueZoneSystem>(),
                 Make<IssueZoneTimerSystem>(),
-                // BeachQueueSystem
+                Make<BeachQueueSystem>(),
                 Make<QueueUpdateSystem>(),
-                // BuyerWalkOnBeachSystem
+                Make<BuyerWalkOnBeachSystem>(),
                 Make<PlayerMovementSystem>(),
                 // LoungersCollectorWorkSystem
                 // LoungersCleanerWorkSystem
-                // BotMoveSystem
-                // BotSitSystem
+                Make<BotMoveSystem>(),
+                Make<BotSitSystem>(),
                 Make<VelocityCalculateSystem>(),
-                // BuyerAnimatorSystem
+                Make<BuyerAnimatorSystem>(),
                 // WorkerAnimatorSystem
                 // TrashMovementSystem
                 // CastleSelectionSystem

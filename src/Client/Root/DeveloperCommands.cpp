@@ -140,6 +140,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
+    RegisterVisitors();
     RegisterNotifications();
 }
 
@@ -150,6 +151,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
+    UnregisterVisitors();
     UnregisterNotifications();
     for (const char* section :
          {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {

@@ -31,9 +31,19 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it); and, for the notifications
-// (DeveloperCommandsNotifications.cpp), "bubbles" (every live bubble: its kind, text, counter or
-// emoji, the text or the icon it shows, and its requester's name, null without one).
+// and whether somebody attends it); and, for the visitors (DeveloperCommandsVisitors.cpp), the
+// command
+//
+//   SpawnVisitor [COUNT]           orders COUNT visitors (1 unless given) at the spawn points in
+//                                  turn, whatever their spawn timers say; the pool gives what it
+//                                  can
+//
+// and the sections "visitors" (the live visitors' count, how many are bound for the bar, the
+// loungers and the beach, and how many are queuing, being served, strolling on the beach, on a
+// lounger and leaving) and "queues" (every queue: its name, length and maxQueueCount); and, for
+// the notifications (DeveloperCommandsNotifications.cpp), "bubbles" (every live bubble: its
+// kind, text, counter or emoji, the text or the icon it shows, and its requester's name, null
+// without one).
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -117,6 +127,14 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The visitors' command and report sections (DeveloperCommandsVisitors.cpp).
+    void RegisterVisitors();
+    void UnregisterVisitors();
+    std::string SpawnVisitor(std::span<const std::string> args) const;
+    nlohmann::json Visitors() const;
+    nlohmann::json Queues() const;
+    /// The first visitor in `queue` when it is a counter's queue; -1 otherwise.
+    int FirstInCounterLine(int queue) const;
     // The notifications' report section (DeveloperCommandsNotifications.cpp).
     void RegisterNotifications();
     void UnregisterNotifications();
@@ -142,6 +160,10 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    engine::ecs::Filter* visitors_ = nullptr;
+    engine::ecs::Filter* spawnPoints_ = nullptr;
+    engine::ecs::Filter* queues_ = nullptr;
+    engine::ecs::Filter* counterZones_ = nullptr;
     engine::ecs::Filter* bubbles_ = nullptr;
 };
 

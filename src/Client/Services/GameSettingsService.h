@@ -53,6 +53,8 @@ public:
     const Client::BuyerSettings& BuyerSettings() const { return Settings().BuyerSettings(); }
     const Client::ZoneSettings& ZoneSettings() const { return Settings().ZoneSettings(); }
 
+    /// The game's random numbers, for the systems that draw their own.
+    engine::Random& Random() const { return _random; }
     /// Uniform between minSpawnTime and maxSpawnTime of the visitors' settings, both included.
     float GetRandomSpawnTime() const;
     /// Uniform between minBuildTime and maxBuildTime of the castles' settings, both included.

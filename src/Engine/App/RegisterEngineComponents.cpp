@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/RegisterAnimationComponents.h"
 #include "Engine/Graphs/RegisterGraphComponents.h"
+#include "Engine/Navigation/RegisterNavigationComponents.h"
 #include "Engine/Physics/RegisterPhysicsComponents.h"
 #include "Engine/Render/RegisterRenderComponents.h"
 #include "Engine/Scene/RegisterSceneComponents.h"
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterSceneComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
     RegisterRenderComponents(registry);
     graphs::RegisterGraphComponents(registry);
     RegisterAnimationComponents(registry);

@@ -32,6 +32,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
       templates(graph, catalog, layers),
       scenes(graph, catalog, layers, templates),
       physics(graph, LayerCollisionMatrix::Load(catalog, layers)),
+      navigation(graph),
       graphs(graph, catalog),
       animators(graph, catalog),
       materials(graph, catalog),
@@ -50,6 +51,8 @@ Runtime::Runtime(const RuntimeSettings& settings)
     loop.AddHook(FrameStage::AfterFixedUpdate, "physics", [this] { physics.Step(); });
     // In the order the update step runs them: graphs, then navigation, animators and tweens.
     loop.AddHook(FrameStage::AfterUpdate, "behaviour graphs", [this] { graphs.Update(); });
+    loop.AddHook(FrameStage::AfterUpdate, "navigation",
+                 [this] { navigation.Update(time.deltaTime()); });
     loop.AddHook(FrameStage::AfterUpdate, "animators",
                  [this] { animators.Update(time.deltaTime()); });
     // A broken graph, controller or material met in play ends the run, as a broken scene does.
@@ -57,6 +60,12 @@ Runtime::Runtime(const RuntimeSettings& settings)
     animators.onAssetError = [this] { RequestQuit(1); };
     materials.onAssetError = [this] { RequestQuit(1); };
     loop.AddHook(FrameStage::AfterUpdate, "tweens", [this] { tweens.Update(); });
+    navigation.SetCacheFolder(settings.cacheFolder);
+    state.Set("navigation", [this] {
+        return nlohmann::json{{"built", navigation.built()},
+                              {"polygons", navigation.polygonCount()},
+                              {"agents", navigation.agentCount()}};
+    });
 }
 
 Runtime& Runtime::Of(const SceneGraph& graph) {

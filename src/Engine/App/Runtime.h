@@ -19,6 +19,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Graphs/GraphRuntime.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Render/MaterialStore.h"
@@ -45,6 +46,8 @@ struct RuntimeSettings {
     /// The debug log was asked for (--debug): the framework's debug flag is then on in every
     /// build.
     bool debugRequested = false;
+    /// Where built navigation meshes are kept between runs; empty for nowhere.
+    std::filesystem::path cacheFolder{};
 };
 
 class Runtime {
@@ -100,6 +103,8 @@ public:
     Templates templates;
     SceneManager scenes;
     PhysicsWorld physics;
+    /// The walkable mesh and the crowd of its agents.
+    NavMesh navigation;
     graphs::GraphRuntime graphs;
     AnimatorRuntime animators;
     /// The mesh renderers' materials.

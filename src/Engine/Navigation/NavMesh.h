@@ -37,7 +37,7 @@ struct NavMeshSettings {
     float maxSlope = 45.0f;
     /// Voxel size across and up, metres.
     float cellSize = 0.15f;
-    float cellHeight = 0.1f;
+    float cellHeight = 0.02f;
 };
 
 /// What a debug view draws: the mesh's triangles (three corners each) and each agent's path
@@ -106,6 +106,18 @@ private:
     // Rebuilds the mesh (and re-seats the crowd) when its inputs changed. Const because the
     // mesh is a cache of its inputs: queries build it when they first need it.
     void Refresh() const;
+    // Puts every enabled agent on a fresh crowd, where it stands, walking on to its
+    // destination.
+    void SeatAgents() const;
+    // One agent on the crowd; false when the crowd is full or it stands off the mesh.
+    bool Seat(NavMeshAgent& agent) const;
+    void Unseat(NavMeshAgent& agent) const;
+    // Sends a seated agent to the mesh point nearest `target`; false when there is none.
+    bool RequestMove(NavMeshAgent& agent, const glm::vec3& target) const;
+    // Moves and turns the object of a seated agent after the crowd's step, and ends its walk
+    // on arrival.
+    void Place(NavMeshAgent& agent, float deltaTime) const;
+    void DebugPaths(std::vector<NavMeshDebugData::Path>& out) const;
 
     SceneGraph& graph_;
     NavMeshSettings settings_;

@@ -71,6 +71,7 @@ private:
     NavMesh* mesh_ = nullptr;  // while enabled
     int crowdIndex_ = -1;      // slot on the mesh's crowd, -1 off it
     glm::vec3 destination_{0.0f};
+    glm::vec3 end_{0.0f};  // where the walk ended, once stopped_
     bool hasPath_ = false;
     bool stopped_ = false;  // arrived: the crowd no longer moves it
 };

@@ -11,8 +11,6 @@
 
 namespace engine {
 
-class NavMesh;
-
 class NavMeshObstacle final : public Component {
 public:
     glm::vec3 center{0.0f};
@@ -25,9 +23,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    NavMesh* mesh_ = nullptr;  // while enabled
 };
 
 }  // namespace engine

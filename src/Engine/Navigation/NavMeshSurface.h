@@ -10,8 +10,6 @@
 
 namespace engine {
 
-class NavMesh;
-
 class NavMeshSurface final : public Component {
 public:
     glm::vec3 center{0.0f};
@@ -24,9 +22,6 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    NavMesh* mesh_ = nullptr;  // while enabled
 };
 
 }  // namespace engine

@@ -21,6 +21,12 @@ void RequireAbove(std::string_view field, float value, float bound) {
     }
 }
 
+void RequireAtLeast(std::string_view field, float value, float bound) {
+    if (!(value >= bound)) {
+        throw AuthoringError(field, fmt::format("must be at least {}, got {}", bound, value));
+    }
+}
+
 void RequireSet(std::string_view field, const void* reference) {
     if (!reference) {
         throw AuthoringError(field, "must be set");

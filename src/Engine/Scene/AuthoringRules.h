@@ -28,6 +28,8 @@ private:
 
 /// Throws AuthoringError about `field` unless `value` is above `bound`.
 void RequireAbove(std::string_view field, float value, float bound);
+/// Throws AuthoringError about `field` unless `value` is `bound` or above.
+void RequireAtLeast(std::string_view field, float value, float bound);
 /// Throws AuthoringError about `field` unless `reference` is set.
 void RequireSet(std::string_view field, const void* reference);
 

@@ -34,7 +34,7 @@ protected:
                     infoLines.emplace_back(text);
                 }
             });
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         runtime.graph.CreateObject("Context Root").AddComponent<Gannet::GNContextRoot>();
         gameScene = &runtime.graph.activeScene();
     }

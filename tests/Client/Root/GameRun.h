@@ -23,7 +23,7 @@ public:
     explicit GameRun(const std::filesystem::path& save) : runtime({BEACH_ASSETS_DIR, 1}) {
         engine::KeyValueStoreOpenReport report;
         runtime.SetStore(engine::OpenKeyValueStore(save, {}, report));
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         runtime.loop.RunFrame(1.0 / 60.0);
     }

@@ -27,7 +27,7 @@ constexpr glm::vec2 kTouch{384.0f, 180.0f};
 class GameScene {
 public:
     GameScene() {
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         runtime.graph.SetActiveScene(runtime.scenes.LoadScene("scenes/Main"));
         for (int frame = 0; frame < 120 && !runtime.graph.Find("Joystick"); ++frame) {
             Frame();

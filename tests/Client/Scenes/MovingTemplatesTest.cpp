@@ -31,7 +31,7 @@ namespace {
 class MovingTemplatesTest : public ::testing::Test {
 protected:
     MovingTemplatesTest() {
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
         auto& root = object.AddComponent<ContextRoot>();
         for (const char* database : {"Tags", "Events", "Pools", "Scenes", "UI"}) {

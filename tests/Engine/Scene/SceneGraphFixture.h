@@ -86,7 +86,9 @@ protected:
     static Lines Only(const Lines& lines, std::string_view callback) {
         Lines kept;
         for (const std::string& line : lines) {
-            if (std::string_view(line).ends_with(":" + std::string(callback))) {
+            const std::string_view text(line);
+            if (text.size() > callback.size() && text.ends_with(callback) &&
+                text[text.size() - callback.size() - 1] == ':') {
                 kept.push_back(line);
             }
         }

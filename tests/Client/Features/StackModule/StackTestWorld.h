@@ -55,7 +55,7 @@ protected:
             runtime.store().SetString(key, value);
         }
         runtime.SetRemoteConfig(std::make_unique<CapacityHalves>());
-        RegisterGameComponents(runtime.registry);
+        RegisterGame(runtime);
         engine::GameObject& object = runtime.graph.CreateDetached("Context Root");
         auto& root = object.AddComponent<ContextRoot>();
         for (const char* database :

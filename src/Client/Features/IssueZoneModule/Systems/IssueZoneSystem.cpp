@@ -23,7 +23,6 @@ void IssueZoneSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer&
     _queueMarks = &_world->GetPool<UpdateQueue>();
     _pauses = &_world->GetPool<PickupIgnoreTimer>();
     _animations = &_world->GetPool<PickupAnimation>();
-    _spawners = &_world->GetPool<ObjectsSpawner>();
     _transforms = &_world->GetPool<Gannet::TransformRef>();
 }
 
@@ -102,18 +101,9 @@ bool IssueZoneSystem::HandOver(int counter, const IssueZone& zone, int visitor) 
 }
 
 void IssueZoneSystem::OrderPayment(int counter, const IssueZone& zone, int visitor) {
-    const int cashStack = _rules.CashOwner(counter, zone);
-    const Cost& cost = _products->GetCost(zone.prefabTag);
-    const Gannet::GNPrefab& bundle = _items->GetPrefab(cost.CostTag());
-    const engine::Transform& from = RequireTransform("IssueZoneSystem", *_transforms, visitor);
-    ObjectsSpawner& order = _spawners->Add(_world->NewEntity());
-    order.objectPrefab = bundle;
-    order.count = cost.Count();
-    order.targetPosition = from.position();
-    order.targetRotation = from.rotation();
-    order.pickupTargetEntity = _world->PackEntity(cashStack);
-    order.delayBetweenSpawn = kDelayBetweenBundles;
-    order.currentDelayTimer = 0.0f;
+    Client::OrderPayment(*_world, *_items, _products->GetCost(zone.prefabTag),
+                         RequireTransform("IssueZoneSystem", *_transforms, visitor),
+                         _rules.CashOwner(counter, zone));
 }
 
 }  // namespace Client

@@ -14,7 +14,7 @@
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
 #include "Client/Features/IssueZoneModule/Components/IssueProductsCount.h"
 #include "Client/Features/IssueZoneModule/IssueZoneRules.h"
-#include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
+#include "Client/Features/ObjectSpawnerModule/PaymentOrder.h"
 #include "Client/Features/StackModule/Components/PickupAnimation.h"
 #include "Client/Features/StackModule/Components/PickupIgnoreTimer.h"
 #include "Client/Features/StackModule/StackRules.h"
@@ -30,9 +30,6 @@ namespace Client {
 class IssueZoneSystem final : public Gannet::GNECSSystem {
     GN_TYPE(IssueZoneSystem, GNECSSystem)
 public:
-    /// Seconds between two cash bundles of one payment.
-    static constexpr float kDelayBetweenBundles = 0.1f;
-
     static void DescribeInjection(Gannet::GNInjection<IssueZoneSystem>& injection) {
         injection.Field(&IssueZoneSystem::_products).Field(&IssueZoneSystem::_items);
     }
@@ -67,7 +64,6 @@ private:
     engine::ecs::Pool<UpdateQueue>* _queueMarks = nullptr;
     engine::ecs::Pool<PickupIgnoreTimer>* _pauses = nullptr;
     engine::ecs::Pool<PickupAnimation>* _animations = nullptr;
-    engine::ecs::Pool<ObjectsSpawner>* _spawners = nullptr;
     engine::ecs::Pool<Gannet::TransformRef>* _transforms = nullptr;
 };
 
