@@ -14,7 +14,10 @@ class BeachNotificationsSystemTest : public NotificationTestWorld {
 protected:
     BeachNotificationsSystemTest() : queue(Object("Beach Queue")), beach(Object("Beach")) {
         world->GetPool<GettingZone>().Add(queue.entity).maxQueueCount = 4;
-        world->GetPool<Beach>().Add(beach.entity).gettingObject = queue.object;
+        Beach& sand = world->GetPool<Beach>().Add(beach.entity);
+        sand.gettingObject = queue.object;
+        // The head of the line waits this long for room: for the whole test.
+        sand.enterDelay = 1000.0f;
         room = Gannet::GNContextRoot::Container()
                    ->Resolve<GameSettingsService>()
                    ->ZoneSettings()
