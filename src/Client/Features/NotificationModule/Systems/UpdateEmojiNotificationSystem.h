@@ -1,10 +1,9 @@
 #pragma once
 // Reads: requesters with a RequestEmojiNotification and a live bubble.
-// Writes: shows the asked-for face of each emoji bubble, as the spawn step does, so a changed
-// request shows in the same frame. Runs: in the per-frame group, after
-// UpdateNotificationTransformSystem.
+// Writes: which face each emoji bubble shows, again every frame as the spawn step does.
+// Runs: in the per-frame group, after UpdateNotificationTransformSystem.
 
-#include "Client/Features/NotificationModule/Systems/UpdateNotificationContent.h"
+#include "Client/Features/NotificationModule/UpdateNotificationContent.h"
 #include "Gannet/ECS/GNECSSystem.h"
 
 namespace Client {

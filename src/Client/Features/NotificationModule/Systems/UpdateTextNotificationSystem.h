@@ -1,9 +1,9 @@
 #pragma once
 // Reads: requesters with a RequestTextNotification and a live bubble.
-// Writes: rewrites the text of each text bubble, as the spawn step does, so a changed request shows
-// in the same frame. Runs: in the per-frame group, after UpdateNotificationTransformSystem.
+// Writes: each text bubble's text, again every frame as the spawn step does.
+// Runs: in the per-frame group, after UpdateNotificationTransformSystem.
 
-#include "Client/Features/NotificationModule/Systems/UpdateNotificationContent.h"
+#include "Client/Features/NotificationModule/UpdateNotificationContent.h"
 #include "Gannet/ECS/GNECSSystem.h"
 
 namespace Client {
