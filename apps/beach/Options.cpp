@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <tuple>
@@ -33,6 +34,9 @@ engine::CommandLine Declare() {
         .Flag("--reset-save", "start from an empty save")
         .Value("--exec", "COMMAND", "a developer console command run after start-up", true)
         .Value("--state-out", "PATH", "write the game's state as JSON there when the run ends")
+        .Value("--report", "PATH",
+               "write the balance report as JSON there when the run ends, and its plot beside it "
+               "(PATH with .svg)")
         .Value("--input", "FILE", "a timed script of pointer and key events to replay (JSON)")
         .Value("--screenshot", "PATH", "write a PNG of the last frame there (windowed only)")
         .Value("--simulate-device", "NAME",
@@ -88,6 +92,12 @@ Options ParseOptions(const std::vector<std::string>& args) {
     options.resetSave = line.Has("--reset-save");
     options.exec = line.GetAll("--exec");
     options.stateOut = FilePath(line, "--state-out");
+    options.report = FilePath(line, "--report");
+    if (std::filesystem::path(options.report).extension() == ".svg") {
+        throw engine::CommandLineError(
+            "--report: PATH names the JSON report; its plot goes "
+            "beside it with .svg");
+    }
     if (auto device = line.Get("--simulate-device")) {
         try {
             options.simulateDevice = Client::ParseSimDevice(*device);

@@ -21,6 +21,7 @@ struct Options {
     bool resetSave = false;
     std::vector<std::string> exec;  // console commands run after start-up, in order
     std::string stateOut;           // empty: no state dump
+    std::string report;             // empty: no balance report
     Client::SimDevice simulateDevice = Client::SimDevice::None;
     std::string input;        // empty: no input script
     std::string screenshot;   // empty: no screenshot (windowed runs only)

@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "Client/Balance/BalancePlot.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Core/Routine.h"
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,6 +59,31 @@ bool WriteState(const engine::Runtime& runtime, const Options& options) {
         fmt::print(stderr, "beach: --state-out: {}\n", error.what());
         return false;
     }
+}
+
+bool WriteReport(const engine::Runtime& runtime, const Options& options) {
+    if (options.report.empty()) {
+        return true;
+    }
+    const nlohmann::json state = runtime.state.Take();
+    if (!state.contains("balance") || state["balance"].contains("error")) {
+        fmt::print(stderr, "beach: --report: this scene keeps no balance report\n");
+        return false;
+    }
+    const nlohmann::json& report = state["balance"];
+    const std::filesystem::path path = options.report;
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << report.dump(2) << '\n') || !file.flush()) {
+        fmt::print(stderr, "beach: --report: cannot write {}\n", path.string());
+        return false;
+    }
+    try {
+        Client::WriteBalancePlot(report, std::filesystem::path(path).replace_extension(".svg"));
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "beach: --report: {}\n", error.what());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace beach

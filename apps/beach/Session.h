@@ -1,6 +1,7 @@
 #pragma once
 // What every run does around its driver, windowed or headless: the save file opened before the
-// scene, the --exec commands once the scene has started, and the state written when it ends.
+// scene, the --exec commands once the scene has started, and the state and the balance report
+// written when it ends.
 
 #include "Options.h"
 
@@ -22,5 +23,9 @@ void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
 /// Writes the --state-out document, if asked; returns false (after one error line) when it
 /// cannot be written.
 bool WriteState(const engine::Runtime& runtime, const Options& options);
+
+/// Writes the --report document and its plot (the same path with .svg), if asked; returns false
+/// (after one error line) when either cannot be written.
+bool WriteReport(const engine::Runtime& runtime, const Options& options);
 
 }  // namespace beach

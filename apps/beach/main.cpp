@@ -60,7 +60,7 @@ int RunHeadless(const beach::Options& options) {
         driver.SetInputScript(&*script);
     }
     const engine::HeadlessSummary summary = driver.Run(options.frames > 0 ? options.frames : 600);
-    if (!beach::WriteState(runtime, options)) {
+    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options)) {
         return 1;
     }
     if (runtime.exitCode() != 0) {
@@ -102,7 +102,7 @@ int RunWindowed(const beach::Options& options) {
         fmt::print(stderr, "beach: screenshot: {}\n", error.what());
         return 1;
     }
-    if (!beach::WriteState(runtime, options)) {
+    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options)) {
         return 1;
     }
     if (runtime.exitCode() != 0) {

@@ -12,6 +12,7 @@
 #include "Client/Views/MoveTextureOffsetView.h"
 #include "Client/Views/NotificationArrowView.h"
 #include "Client/Views/SafeAreaView.h"
+#include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
 #include "Engine/App/RegisterEngineComponents.h"
 #include "Engine/App/Runtime.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<MoveTextureOffsetView>("MoveTextureOffsetView");
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
+    registry.Register<SoundToggleView>("SoundToggleView");
     registry.Register<NotificationArrowView>("NotificationArrowView");
 }
 

@@ -1,6 +1,7 @@
 #include "Client/Root/ContextRoot.h"
 
 #include "Client/Databases/GameDatabases.h"
+#include "Client/Balance/BalanceService.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Client/Services/InputService.h"
@@ -8,6 +9,7 @@
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/ProductsService.h"
 #include "Client/Services/SaveService.h"
+#include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
@@ -101,6 +103,8 @@ void ContextRoot::BindServices(IGNContainer& container) {
     container.Bind<WorkersService>(std::make_unique<WorkersService>());
     container.Bind<ProductsService>(std::make_unique<ProductsService>());
     container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
+    container.Bind<SoundService>(std::make_unique<SoundService>(runtime.audio));
+    container.Bind<BalanceService>(std::make_unique<BalanceService>(runtime.time));
 }
 
 void ContextRoot::Init(IGNContainer& container) {

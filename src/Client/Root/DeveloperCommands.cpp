@@ -11,9 +11,11 @@
 #include "Client/Features/StackModule/Components/StackMarks.h"
 #include "Client/Features/StackModule/Components/StackMove.h"
 #include "Client/Root/CommandArguments.h"
+#include "Client/Balance/BalanceService.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
+#include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
@@ -79,6 +81,8 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
       buildings_(Require<BuildingsService>(container, "BuildingsService")),
       workers_(Require<WorkersService>(container, "WorkersService")),
       parameters_(Require<PlayerParametersService>(container, "PlayerParametersService")),
+      sound_(Require<SoundService>(container, "SoundService")),
+      balance_(Require<BalanceService>(container, "BalanceService")),
       pools_(RequirePools(container)),
       poolsDatabase_(container.Resolve<Gannet::GNPoolsDatabase>()),
       world_(Require<Gannet::IGNWorldsService>(container, "worlds service").Default()),
@@ -111,6 +115,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
         return wallet;
     });
     runtime_.state.Set("moneyLabels", [this] { return MoneyLabels(); });
+    runtime_.state.Set("balance", [this] { return balance_.Report(); });
     runtime_.state.Set("buildings", [this] { return Purchases(buildings_); });
     runtime_.state.Set("workers", [this] { return Purchases(workers_); });
     runtime_.state.Set("parameters", [this] {
@@ -142,6 +147,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterCounters();
     RegisterVisitors();
     RegisterNotifications();
+    RegisterSound();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -153,8 +159,9 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterCounters();
     UnregisterVisitors();
     UnregisterNotifications();
+    UnregisterSound();
     for (const char* section :
-         {"wallet", "moneyLabels", "buildings", "workers", "parameters", "player"}) {
+         {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);
     }
 }

@@ -31,8 +31,11 @@
 // the level, by name and tag); and, for the counters (DeveloperCommandsCounters.cpp),
 // "counters" (every counter: its name, the world position of its serving spot, its queue's
 // visitor count and first visitor's wish, the items in its stock, the bundles on its cash stack,
-// and whether somebody attends it); and, for the visitors (DeveloperCommandsVisitors.cpp), the
-// command
+// and whether somebody attends it); "balance" (the run's purchases, cash and longest stretch
+// without a purchase, as --report writes it); and, for the sound (DeveloperCommandsSound.cpp), the
+// command SetMuted on|off (as the HUD's switch: saved) and "sound" (whether it is muted,
+// whether an output is open, and how often each effect has played); and, for the visitors
+// (DeveloperCommandsVisitors.cpp), the command
 //
 //   SpawnVisitor [COUNT]           orders COUNT visitors (1 unless given) at the spawn points in
 //                                  turn, whatever their spawn timers say; the pool gives what it
@@ -75,6 +78,8 @@ class ItemService;
 class BuildingsService;
 class WorkersService;
 class PlayerParametersService;
+class SoundService;
+class BalanceService;
 
 class DeveloperCommands {
 public:
@@ -139,6 +144,11 @@ private:
     void RegisterNotifications();
     void UnregisterNotifications();
     nlohmann::json Bubbles() const;
+    // The sound's command and report section (DeveloperCommandsSound.cpp).
+    void RegisterSound();
+    void UnregisterSound();
+    std::string SetMuted(std::span<const std::string> args) const;
+    nlohmann::json SoundReport() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -146,6 +156,8 @@ private:
     BuildingsService& buildings_;
     WorkersService& workers_;
     PlayerParametersService& parameters_;
+    SoundService& sound_;
+    BalanceService& balance_;
     Gannet::GNSplitPoolService& pools_;
     /// Null without a pools database: then there are no templates to spawn or report.
     const Gannet::GNPoolsDatabase* poolsDatabase_;

@@ -8,7 +8,10 @@
 namespace engine {
 
 HeadlessDriver::HeadlessDriver(Runtime& runtime, double frameTime)
-    : runtime_(runtime), frameTime_(frameTime) {}
+    : runtime_(runtime), frameTime_(frameTime) {
+    // Effects are mixed as in a window, into SDL's dummy output: nothing is heard.
+    runtime_.audio.Open(AudioOutput::Dummy);
+}
 
 HeadlessSummary HeadlessDriver::Run(std::int64_t frames) {
     const auto start = std::chrono::steady_clock::now();

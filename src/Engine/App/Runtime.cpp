@@ -27,6 +27,7 @@ Runtime::Runtime(const RuntimeSettings& settings)
       random(settings.seed),
       routines(time),
       catalog(settings.assetsRoot),
+      audio(catalog),
       layers(catalog),
       graph(SceneServices{registry, time, random, routines, &screen}),
       templates(graph, catalog, layers),

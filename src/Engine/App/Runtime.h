@@ -11,6 +11,7 @@
 #include "Engine/App/FrameLoop.h"
 #include "Engine/App/StateReport.h"
 #include "Engine/Assets/AssetCatalog.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Assets/Layers.h"
 #include "Engine/Assets/SceneManager.h"
 #include "Engine/Assets/Templates.h"
@@ -98,6 +99,8 @@ public:
     Routines routines;
     ComponentRegistry registry;
     AssetCatalog catalog;
+    /// Sound effects; closed (counted, silent) until a driver opens an output.
+    Audio audio;
     Layers layers;
     SceneGraph graph;
     Templates templates;

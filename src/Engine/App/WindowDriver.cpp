@@ -321,6 +321,7 @@ void WindowDriver::Platform::Pace(Clock::time_point frameStart) const {
 WindowDriver::WindowDriver(Runtime& runtime, const WindowSettings& settings)
     : platform_(std::make_unique<Platform>(runtime, settings)) {
     platform_->Open();
+    runtime.audio.Open(AudioOutput::Device);
 }
 
 WindowDriver::~WindowDriver() = default;

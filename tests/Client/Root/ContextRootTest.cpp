@@ -5,7 +5,9 @@
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/ProductsService.h"
+#include "Client/Balance/BalanceService.h"
 #include "Client/Services/SaveService.h"
+#include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Log.h"
@@ -237,7 +239,7 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     IGNContainer& container = *GNContextRoot::Container();
     const std::vector<Gannet::GNObject*> bindings = container.Bindings();
 
-    ASSERT_EQ(bindings.size(), 17u);
+    ASSERT_EQ(bindings.size(), 19u);
     EXPECT_EQ(bindings[0], &container);
     EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
@@ -259,6 +261,8 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     EXPECT_EQ(bindings[14], container.Resolve<WorkersService>());
     EXPECT_EQ(bindings[15], container.Resolve<ProductsService>());
     EXPECT_EQ(bindings[16], container.Resolve<PlayerParametersService>());
+    EXPECT_EQ(bindings[17], container.Resolve<SoundService>());
+    EXPECT_EQ(bindings[18], container.Resolve<BalanceService>());
     // The tags service was injected with the bound database.
     EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
 }
