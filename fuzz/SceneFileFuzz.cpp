@@ -13,9 +13,7 @@
 namespace {
 
 struct Fixture {
-    Fixture() {
-        Client::RegisterGame(runtime);
-    }
+    Fixture() { Client::RegisterGame(runtime); }
 
     beach::fuzz::ScratchFolder folder;
     engine::Runtime runtime{{beach::fuzz::AssetsFolder(), 1}};

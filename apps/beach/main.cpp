@@ -10,6 +10,7 @@
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Options.h"
 #include "Session.h"
@@ -28,6 +29,7 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
     settings.seed = options.seed;
     settings.remoteConfigFile = options.remoteConfig;
     settings.debugRequested = options.debug;
+    settings.cacheFolder = engine::DefaultNavMeshCacheFolder();
     return settings;
 }
 

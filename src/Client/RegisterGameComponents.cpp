@@ -1,8 +1,10 @@
 #include "Client/RegisterGameComponents.h"
 
 #include "Client/ECS/GameAuthorings.h"
-#include "Client/Graphs/RegisterGameGraphTypes.h"
+#include "Client/Features/BeachModule/BeachPollutionProgressView.h"
+#include "Client/Features/BeachModule/ControlSandToolWidthView.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
+#include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Joystick/DynamicJoystickView.h"
 #include "Client/Joystick/FixedJoystickView.h"
 #include "Client/Joystick/FloatingJoystickView.h"
@@ -38,6 +40,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<PayZoneElementView>("PayZoneElementView");
     registry.Register<SoundToggleView>("SoundToggleView");
     registry.Register<NotificationArrowView>("NotificationArrowView");
+    registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
+    registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
 }
 
 void RegisterGame(engine::Runtime& runtime) {

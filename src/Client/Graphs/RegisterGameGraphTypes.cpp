@@ -5,10 +5,10 @@
 #include "Client/Graphs/Buyer/GetPathNumberAfterStartActionTask.h"
 #include "Client/Graphs/Buyer/LeaveActionTasks.h"
 #include "Client/Graphs/Buyer/Location.h"
-#include "Client/Graphs/Buyer/VisitorConditionTasks.h"
 #include "Client/Graphs/Buyer/LoungerActionTasks.h"
 #include "Client/Graphs/Buyer/QueueActionTasks.h"
 #include "Client/Graphs/Buyer/StayActionTasks.h"
+#include "Client/Graphs/Buyer/VisitorConditionTasks.h"
 #include "Engine/Graphs/GraphRuntime.h"
 
 namespace Client {

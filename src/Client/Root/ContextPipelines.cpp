@@ -10,6 +10,11 @@
 #include "Client/ECS/Systems/PlayerAnimatorSystem.h"
 #include "Client/ECS/Systems/PlayerMovementSystem.h"
 #include "Client/ECS/Systems/VelocityCalculateSystem.h"
+#include "Client/Features/BeachModule/Systems/BeachCleaningSystem.h"
+#include "Client/Features/BeachModule/Systems/BeachPollutionSystem.h"
+#include "Client/Features/BeachModule/Systems/CleaningToolActivationSystem.h"
+#include "Client/Features/BeachModule/Systems/HillScalingSystem.h"
+#include "Client/Features/BeachModule/Systems/InitBeachSystem.h"
 #include "Client/Features/BuyerModule/Systems/BeachQueueSystem.h"
 #include "Client/Features/BuyerModule/Systems/BotMoveSystem.h"
 #include "Client/Features/BuyerModule/Systems/BotSitSystem.h"
@@ -18,6 +23,11 @@
 #include "Client/Features/BuyerModule/Systems/BuyerSpawnSystem.h"
 #include "Client/Features/BuyerModule/Systems/BuyerWalkOnBeachSystem.h"
 #include "Client/Features/CameraModule/Systems/CameraSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleBuildSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleCleaningSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleDestroySystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleSelectionSystem.h"
+#include "Client/Features/CastleFeature/Systems/CastleSpawnSystem.h"
 #include "Client/Features/DestroyModule/Systems/DestroySystem.h"
 #include "Client/Features/DropModule/Systems/DropCooldownTimerSystem.h"
 #include "Client/Features/DropModule/Systems/DropZoneSystem.h"
@@ -56,6 +66,10 @@
 #include "Client/Features/PayZoneModule/Systems/UnlockBuildingsSystem.h"
 #include "Client/Features/PayZoneModule/Systems/UnlockWorkersSystem.h"
 #include "Client/Features/PickupModule/Systems/PickupFromStackSystem.h"
+#include "Client/Features/SeaItemModule/Systems/SpawnSeaItemSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwayActionSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwayMoveSystem.h"
+#include "Client/Features/SeaItemModule/Systems/ThrowAwaySystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
 #include "Client/Features/StackModule/Systems/SetMaxIndicatorScreenNotificationArrowTargetSystem.h"
@@ -68,6 +82,10 @@
 #include "Client/Features/StackModule/Systems/StackPickupSystem.h"
 #include "Client/Features/StackModule/Systems/StackUpdateSystem.h"
 #include "Client/Features/StackModule/Systems/UpdateMaxIndicatorSystem.h"
+#include "Client/Features/TrashModule/Systems/MarkTrashDropSystem.h"
+#include "Client/Features/TrashModule/Systems/SetDirtyAsPickableSystem.h"
+#include "Client/Features/TrashModule/Systems/TrashDropSystem.h"
+#include "Client/Features/TrashModule/Systems/TrashMovementSystem.h"
 #include "Gannet/ECS/Physics3D/GNPhysics3DCleanSystem.h"
 
 namespace Client {
@@ -83,10 +101,10 @@ const ContextPipelines& GamePipelines() {
                 Make<InteractionZoneSystem>(),
                 Make<BuyerSpawnMarkingSystem>(),
                 Make<BuyerSpawnSystem>(),
-                // CleaningToolActivationSystem
-                // BeachPollutionSystem
-                // CastleCleaningSystem
-                // BeachCleaningSystem
+                Make<CleaningToolActivationSystem>(),
+                Make<BeachPollutionSystem>(),
+                Make<CastleCleaningSystem>(),
+                Make<BeachCleaningSystem>(),
                 Make<PlayerAnimatorSystem>(),
                 Make<Gannet::GNPhysics3DCleanSystem>(),
             },
@@ -96,7 +114,7 @@ const ContextPipelines& GamePipelines() {
         // FootprintsSystem is in no list: the game lays no footprints.
         .update =
             {
-                // InitBeachSystem
+                Make<InitBeachSystem>(),
                 Make<InitPayZoneSystem>(),
                 Make<InitBuildingsSystem>(),
                 Make<InitIssueZoneSystem>(),
@@ -116,10 +134,10 @@ const ContextPipelines& GamePipelines() {
                 Make<VelocityCalculateSystem>(),
                 Make<BuyerAnimatorSystem>(),
                 // WorkerAnimatorSystem
-                // TrashMovementSystem
-                // CastleSelectionSystem
-                // CastleSpawnSystem
-                // CastleBuildSystem
+                Make<TrashMovementSystem>(),
+                Make<CastleSelectionSystem>(),
+                Make<CastleSpawnSystem>(),
+                Make<CastleBuildSystem>(),
                 Make<PickupFromStackSystem>(),
                 Make<StackPickupSystem>(),
                 Make<StackMoveSystem>(),
@@ -155,10 +173,10 @@ const ContextPipelines& GamePipelines() {
                 Make<UpdateCounterNotificationSystem>(),
                 Make<UpdateEmojiNotificationSystem>(),
                 Make<DespawnNotificationSystem>(),
-                // SpawnSeaItemSystem
-                // ThrowAwaySystem
-                // ThrowAwayActionSystem
-                // ThrowAwayMoveSystem
+                Make<SpawnSeaItemSystem>(),
+                Make<ThrowAwaySystem>(),
+                Make<ThrowAwayActionSystem>(),
+                Make<ThrowAwayMoveSystem>(),
                 Make<LookAtDirectionSystem>(),
                 Make<CameraSystem>(),
                 Make<DelInitSystem>(),
@@ -168,14 +186,14 @@ const ContextPipelines& GamePipelines() {
         .lateUpdate =
             {
                 Make<DelaySystem>(),
-                // MarkTrashDropSystem
-                // TrashDropSystem
-                // HillScalingSystem
-                // SetDirtyAsPickableSystem
+                Make<MarkTrashDropSystem>(),
+                Make<TrashDropSystem>(),
+                Make<HillScalingSystem>(),
+                Make<SetDirtyAsPickableSystem>(),
                 Make<SetMaxIndicatorScreenNotificationArrowTargetSystem>(),
                 Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
-                // CastleDestroySystem
+                Make<CastleDestroySystem>(),
                 Make<DestroySystem>(),
             },
     };

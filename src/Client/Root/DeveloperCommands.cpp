@@ -145,6 +145,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterGenerators();
     RegisterEconomy();
     RegisterCounters();
+    RegisterBeach();
     RegisterVisitors();
     RegisterNotifications();
     RegisterSound();
@@ -157,6 +158,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterGenerators();
     UnregisterEconomy();
     UnregisterCounters();
+    UnregisterBeach();
     UnregisterVisitors();
     UnregisterNotifications();
     UnregisterSound();

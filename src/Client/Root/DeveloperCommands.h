@@ -34,8 +34,16 @@
 // and whether somebody attends it); "balance" (the run's purchases, cash and longest stretch
 // without a purchase, as --report writes it); and, for the sound (DeveloperCommandsSound.cpp), the
 // command SetMuted on|off (as the HUD's switch: saved) and "sound" (whether it is muted,
-// whether an output is open, and how often each effect has played); and, for the visitors
-// (DeveloperCommandsVisitors.cpp), the command
+// whether an output is open, and how often each effect has played); and, for the beach
+// (DeveloperCommandsBeach.cpp), the command
+//
+//   WalkOnBeach COUNT              sends COUNT stand-ins for visitors bound for the beach
+//                                  walking onto it from behind
+//
+// and the sections "beach" (its state: polluting, dirty or resting; walkCount; occupancy; the
+// visitors on the sand; each hill's height; the castles standing; the sea items out), "tool"
+// (whether the player's cleaning tool is on, and its width) and "trash" (the trash lying free,
+// and in flight); and, for the visitors (DeveloperCommandsVisitors.cpp), the command
 //
 //   SpawnVisitor [COUNT]           orders COUNT visitors (1 unless given) at the spawn points in
 //                                  turn, whatever their spawn timers say; the pool gives what it
@@ -132,6 +140,13 @@ private:
     void RegisterCounters();
     void UnregisterCounters();
     nlohmann::json Counters() const;
+    // The beach's command and report sections (DeveloperCommandsBeach.cpp).
+    void RegisterBeach();
+    void UnregisterBeach();
+    std::string WalkOnBeach(std::span<const std::string> args) const;
+    nlohmann::json BeachReport() const;
+    nlohmann::json ToolReport() const;
+    nlohmann::json TrashReport() const;
     // The visitors' command and report sections (DeveloperCommandsVisitors.cpp).
     void RegisterVisitors();
     void UnregisterVisitors();
@@ -172,6 +187,11 @@ private:
     engine::ecs::Filter* buildingObjects_ = nullptr;
     engine::ecs::Filter& spawners_;
     engine::ecs::Filter* counters_ = nullptr;
+    engine::ecs::Filter* beaches_ = nullptr;
+    engine::ecs::Filter* castles_ = nullptr;
+    engine::ecs::Filter* seaItems_ = nullptr;
+    engine::ecs::Filter* trash_ = nullptr;
+    engine::ecs::Filter* tools_ = nullptr;
     engine::ecs::Filter* visitors_ = nullptr;
     engine::ecs::Filter* spawnPoints_ = nullptr;
     engine::ecs::Filter* queues_ = nullptr;

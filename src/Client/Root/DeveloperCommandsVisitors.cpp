@@ -38,9 +38,9 @@ void DeveloperCommands::RegisterVisitors() {
     spawnPoints_ = &world_.Filter<SpawnPoint>().End();
     queues_ = &world_.Filter<GettingZone>().Inc<Gannet::GameObjectRef>().End();
     counterZones_ = &world_.Filter<IssueZone>().End();
-    runtime_.console.Register(
-        "SpawnVisitor", "[COUNT]",
-        [this](std::span<const std::string> args) { return SpawnVisitor(args); });
+    runtime_.console.Register("SpawnVisitor", "[COUNT]", [this](std::span<const std::string> args) {
+        return SpawnVisitor(args);
+    });
     runtime_.state.Set("visitors", [this] { return Visitors(); });
     runtime_.state.Set("queues", [this] { return Queues(); });
 }

@@ -85,8 +85,11 @@ void NavMesh::Refresh() const {
         if (!blob.empty()) {
             data_ = LoadNavMeshData(std::move(blob));
         }
+        SeatAgents();
     } catch (const std::exception& error) {
         LogError("{}: agents stay where they are", error.what());
+        data_.reset();
+        SeatAgents();
     }
     lastBuildMilliseconds_ =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -3,8 +3,9 @@
 // DetourCrowd. The mesh is built from the enabled NavMeshSurface boxes (walkable where their
 // faces are flat enough) carved by the enabled NavMeshObstacle boxes, for agents of the settings'
 // radius and height. It is built when first needed after its inputs changed (a scene loaded, a
-// surface or obstacle enabled or disabled), at most once per frame; a mesh of the same inputs is
-// read back from the cache folder when one is set, so loading a known scene costs a file read.
+// surface or obstacle enabled or disabled), by a query or by the next Update at the latest; a
+// mesh of the same inputs is read back from the cache folder when one is set, so loading a known
+// scene costs a file read. A surface or obstacle that moves changes nothing until then.
 //
 // Update, once per frame after the components' updates, advances the crowd (a bounded path
 // search per frame, local avoidance) and moves the agents' objects. Queries answer into the
@@ -50,6 +51,10 @@ struct NavMeshDebugData {
     };
     std::vector<Path> paths;
 };
+
+/// Where the game keeps built meshes: $XDG_CACHE_HOME/beach/navmesh, else
+/// ~/.cache/beach/navmesh; empty (no cache) when neither variable names an absolute folder.
+std::filesystem::path DefaultNavMeshCacheFolder();
 
 class NavMesh {
 public:
@@ -112,6 +117,8 @@ private:
     // One agent on the crowd; false when the crowd is full or it stands off the mesh.
     bool Seat(NavMeshAgent& agent) const;
     void Unseat(NavMeshAgent& agent) const;
+    // Takes a seated agent off the crowd and back on where its object stands, walking on.
+    void Reseat(NavMeshAgent& agent) const;
     // Sends a seated agent to the mesh point nearest `target`; false when there is none.
     bool RequestMove(NavMeshAgent& agent, const glm::vec3& target) const;
     // Moves and turns the object of a seated agent after the crowd's step, and ends its walk

@@ -9,14 +9,6 @@
 
 namespace engine {
 
-namespace {
-
-glm::vec3 Point(const float* v) {
-    return {v[0], v[1], v[2]};
-}
-
-}  // namespace
-
 void NavMeshAgent::DescribeFields(FieldList<NavMeshAgent>& fields) {
     fields.Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
@@ -28,7 +20,7 @@ void NavMeshAgent::DescribeFields(FieldList<NavMeshAgent>& fields) {
 
 void NavMeshAgent::CheckAuthoring() const {
     RequireAbove("speed", speed, 0.0f);
-    RequireAbove("angularSpeed", angularSpeed, 0.0f);
+    RequireAtLeast("angularSpeed", angularSpeed, 0.0f);
     RequireAbove("acceleration", acceleration, 0.0f);
     RequireAtLeast("stoppingDistance", stoppingDistance, 0.0f);
     RequireAbove("radius", radius, 0.0f);
@@ -81,14 +73,14 @@ float NavMeshAgent::remainingDistance() const {
     }
     // The crowd keeps the next few corners: past them the rest is counted as the crow flies.
     float distance = 0.0f;
-    glm::vec3 from = Point(walker.npos);
+    glm::vec3 from = ToVec(walker.npos);
     for (int i = 0; i < walker.ncorners; ++i) {
-        const glm::vec3 corner = Point(&walker.cornerVerts[i * 3]);
+        const glm::vec3 corner = ToVec(&walker.cornerVerts[i * 3]);
         distance += glm::distance(from, corner);
         from = corner;
     }
     if (walker.ncorners == 0 || !(walker.cornerFlags[walker.ncorners - 1] & DT_STRAIGHTPATH_END)) {
-        distance += glm::distance(from, Point(walker.corridor.getTarget()));
+        distance += glm::distance(from, ToVec(walker.corridor.getTarget()));
     }
     return distance;
 }
@@ -104,14 +96,14 @@ bool NavMeshAgent::pathPending() const {
 }
 
 bool NavMeshAgent::arrived() const {
-    return hasPath_ && !pathPending() && remainingDistance() <= stoppingDistance;
+    return hasPath_ && (stopped_ || (!pathPending() && remainingDistance() <= stoppingDistance));
 }
 
 glm::vec3 NavMeshAgent::velocity() const {
     if (!isOnNavMesh()) {
         return glm::vec3(0.0f);
     }
-    return Point(mesh_->data_->crowd->getAgent(crowdIndex_)->vel);
+    return ToVec(mesh_->data_->crowd->getAgent(crowdIndex_)->vel);
 }
 
 bool NavMeshAgent::Warp(const glm::vec3& position) {
@@ -127,12 +119,12 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
     if (!FindNearestPoly(*mesh_->data_, position, kReachHalfExtents, ref, point)) {
         return false;
     }
-    mesh_->Unseat(*this);
-    transform().SetPosition(Point(point));
     hasPath_ = false;
     stopped_ = false;
-    destination_ = Point(point);
-    return mesh_->Seat(*this);
+    destination_ = ToVec(point);
+    transform().SetPosition(destination_);
+    mesh_->Reseat(*this);
+    return isOnNavMesh();
 }
 
 }  // namespace engine

@@ -5,12 +5,13 @@
 // frame, after the components' updates, the mesh moves the agent's object to its place on the
 // crowd and turns its yaw towards its velocity at `angularSpeed`.
 //
-// The agent owns its object's position while it is enabled: move it with Warp, not through the
-// transform. A disabled agent leaves the crowd and keeps where it stands; enabled again, it joins
-// the crowd at the mesh point nearest its object (isOnNavMesh is false when there is none).
-// A destination off the mesh is moved to the nearest mesh point; one that cannot be reached
-// ends the walk at the reachable point nearest to it. Paths are searched a bounded amount per
-// frame, so pathPending may stay true for a frame or two after SetDestination.
+// The agent owns its object's position while it is enabled: an object moved by other code (a
+// pool's spawn) is warped there at the next step, walking on to its destination. A disabled agent
+// leaves the crowd and keeps where it stands; enabled again, it joins the crowd at the mesh point
+// nearest its object (isOnNavMesh is false when there is none). A destination off the mesh is moved
+// to the nearest mesh point; one that cannot be reached ends the walk at the reachable point
+// nearest to it. Paths are searched a bounded amount per frame, so pathPending may stay true for a
+// frame or two after SetDestination.
 
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -38,7 +39,7 @@ public:
     /// Walks to the mesh point nearest `target`; false (and nothing changes) when the agent is
     /// disabled, there is no mesh or no mesh point near enough.
     bool SetDestination(const glm::vec3& target);
-    /// The mesh point the current walk heads for; where the agent stands when it has no path.
+    /// The mesh point of the last SetDestination or Warp.
     const glm::vec3& destination() const { return destination_; }
     /// Stops the walk: the agent brakes and stands.
     void ResetPath();
@@ -47,7 +48,7 @@ public:
     /// The path to the destination is still being searched.
     bool pathPending() const;
     bool hasPath() const { return hasPath_; }
-    /// Has a path and is within stoppingDistance of its end.
+    /// Has a path and has come within stoppingDistance of its end.
     bool arrived() const;
     /// World velocity, metres per second; zero off the crowd.
     glm::vec3 velocity() const;
@@ -71,7 +72,8 @@ private:
     NavMesh* mesh_ = nullptr;  // while enabled
     int crowdIndex_ = -1;      // slot on the mesh's crowd, -1 off it
     glm::vec3 destination_{0.0f};
-    glm::vec3 end_{0.0f};  // where the walk ended, once stopped_
+    glm::vec3 end_{0.0f};     // where the walk ended, once stopped_
+    glm::vec3 placed_{0.0f};  // where the mesh last put its object
     bool hasPath_ = false;
     bool stopped_ = false;  // arrived: the crowd no longer moves it
 };

@@ -12,6 +12,7 @@
 #include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -21,9 +22,9 @@ namespace engine {
 
 namespace {
 
-// Beyond this many voxels a side the build would take seconds and gigabytes: a surface that
-// large is an authoring mistake.
-constexpr int kMaxGridSide = 4096;
+// Beyond this many voxels a side (300 m at the default resolution) the build would take
+// seconds and hundreds of megabytes: a surface that large is an authoring mistake.
+constexpr int kMaxGridSide = 2048;
 constexpr unsigned short kWalkableFlag = 1;
 
 // The 12 triangles of the box `size` around `center` in `transform`'s space, faces outward.
@@ -105,8 +106,12 @@ NavMeshBlob BuildNavMeshBlob(const NavMeshInput& input, const NavMeshSettings& s
     config.detailSampleDist = config.cs * 6.0f;
     config.detailSampleMaxError = config.ch;
     rcCalcBounds(input.vertices.data(), vertexCount, config.bmin, config.bmax);
+    const float across = std::max(config.bmax[0] - config.bmin[0], config.bmax[2] - config.bmin[2]);
+    if (!std::isfinite(across) || !std::isfinite(config.bmax[1] - config.bmin[1])) {
+        throw std::runtime_error("a navigation surface or obstacle is placed beyond every bound");
+    }
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    if (config.width > kMaxGridSide || config.height > kMaxGridSide) {
+    if (across / config.cs > kMaxGridSide) {
         throw std::runtime_error(fmt::format(
             "the navigation surfaces span {:.0f} x {:.0f} m, more than the {:.0f} m a side one "
             "mesh covers",

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -58,7 +59,21 @@ std::filesystem::path CachePath(const std::filesystem::path& folder, std::uint64
     return folder / fmt::format("{:016x}.navmesh", key);
 }
 
+bool IsAbsoluteFolder(const char* path) {
+    return path && *path && std::filesystem::path(path).is_absolute();
+}
+
 }  // namespace
+
+std::filesystem::path DefaultNavMeshCacheFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); IsAbsoluteFolder(cache)) {
+        return std::filesystem::path(cache) / "beach" / "navmesh";
+    }
+    if (const char* home = std::getenv("HOME"); IsAbsoluteFolder(home)) {
+        return std::filesystem::path(home) / ".cache" / "beach" / "navmesh";
+    }
+    return {};
+}
 
 std::uint64_t HashNavMeshInput(const NavMeshInput& input, const NavMeshSettings& settings) {
     Fnv fnv;

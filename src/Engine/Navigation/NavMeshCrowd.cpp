@@ -62,8 +62,9 @@ void MakeCrowd(NavMeshData& data, int capacity, float maxAgentRadius) {
     data.active.resize(capacity);
 }
 
-glm::vec3 ToVec(const float* v) {
-    return {v[0], v[1], v[2]};
+// Farther than the rounding of a transform's world position.
+bool MovedAway(const glm::vec3& position, const glm::vec3& placed) {
+    return glm::dot(position - placed, position - placed) > 1e-6f;
 }
 
 }  // namespace
@@ -105,9 +106,7 @@ void NavMesh::SeatAgents() const {
     }
     MakeCrowd(*data_, capacity, settings_.agentRadius * 2.0f);
     for (NavMeshAgent* agent : agents_) {
-        if (Seat(*agent) && agent->hasPath_ && !agent->stopped_) {
-            RequestMove(*agent, agent->destination_);
-        }
+        Reseat(*agent);
     }
 }
 
@@ -122,8 +121,16 @@ bool NavMesh::Seat(NavMeshAgent& agent) const {
     if (agent.crowdIndex_ < 0) {
         return false;
     }
-    agent.transform().SetPosition(ToVec(point));
+    agent.placed_ = ToVec(point);
+    agent.transform().SetPosition(agent.placed_);
     return true;
+}
+
+void NavMesh::Reseat(NavMeshAgent& agent) const {
+    Unseat(agent);
+    if (Seat(agent) && agent.hasPath_ && !agent.stopped_) {
+        RequestMove(agent, agent.destination_);
+    }
 }
 
 void NavMesh::Unseat(NavMeshAgent& agent) const {
@@ -178,8 +185,11 @@ void NavMesh::Update(float deltaTime) {
         return;
     }
     dtCrowd& crowd = *data_->crowd;
-    // Authored values may change in play (a faster worker): the crowd reads them each step.
     for (NavMeshAgent* agent : agents_) {
+        if (agent->crowdIndex_ >= 0 && MovedAway(agent->transform().position(), agent->placed_)) {
+            Reseat(*agent);  // moved by other code
+        }
+        // Authored values may change in play (a faster worker): the crowd reads them each step.
         if (agent->crowdIndex_ >= 0) {
             const bool closing =
                 agent->hasPath_ && !agent->stopped_ &&
@@ -206,10 +216,12 @@ void NavMesh::Place(NavMeshAgent& agent, float deltaTime) const {
         const float wanted = glm::degrees(std::atan2(velocity.x, velocity.z));
         const float step = agent.angularSpeed * deltaTime;
         const float turn = std::clamp(WrapDegrees(wanted - heading), -step, step);
-        transform.SetPositionAndRotation(ToVec(walker.npos),
+        agent.placed_ = ToVec(walker.npos);
+        transform.SetPositionAndRotation(agent.placed_,
                                          QuatFromEulerDegrees({0.0f, heading + turn, 0.0f}));
-    } else {
-        transform.SetPosition(ToVec(walker.npos));
+    } else if (ToVec(walker.npos) != agent.placed_) {
+        agent.placed_ = ToVec(walker.npos);
+        transform.SetPosition(agent.placed_);
     }
     if (!agent.hasPath_ || agent.stopped_) {
         return;

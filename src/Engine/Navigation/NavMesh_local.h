@@ -69,6 +69,11 @@ struct NavMeshData {
     std::vector<dtCrowdAgent*> active;
 };
 
+/// A Detour point (x, y, z) as a vector.
+inline glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
 /// `blob` as a Detour mesh with its query; throws std::runtime_error when Detour refuses it.
 std::unique_ptr<NavMeshData> LoadNavMeshData(NavMeshBlob blob);
 /// How far from its object an agent joining the crowd may be put onto the mesh.

@@ -73,6 +73,10 @@ struct GNTags {
         static const GNTag value("5970152e-6049-4082-93ce-32c38ef940d7", "Other/Hill");
         return value;
     }
+    static const GNTag& Other__Castle() {
+        static const GNTag value("2b78e0cd-5335-4cb2-97d5-b00ba916a126", "Other/Castle");
+        return value;
+    }
     static const GNTag& Characters__Buyer() {
         static const GNTag value("0ca8ceed-6e31-4286-bbe3-93455ab4ef52", "Characters/Buyer");
         return value;

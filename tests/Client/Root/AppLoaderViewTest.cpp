@@ -34,7 +34,7 @@ protected:
                     infoLines.emplace_back(text);
                 }
             });
-        RegisterGame(runtime);
+        RegisterGameComponents(runtime.registry);
         runtime.graph.CreateObject("Context Root").AddComponent<Gannet::GNContextRoot>();
         gameScene = &runtime.graph.activeScene();
     }

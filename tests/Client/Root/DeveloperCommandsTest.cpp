@@ -140,7 +140,7 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
 }
 
 // The beach's counters, the bar's (which stands once bought) and the lounger counter, start with
-// their stock, nobody in line or serving.
+// their stock, nobody serving; the first visitors may already be walking to the lounger counter.
 TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) {
     GameRun run(save);
     for (int frame = 0; frame < 90; ++frame) {
@@ -155,7 +155,8 @@ TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) 
     ASSERT_EQ(counter["servingSpot"].size(), 3u);
     EXPECT_NEAR(counter["servingSpot"][0].get<float>(), -13.5f, 1e-4f);
     EXPECT_NEAR(counter["servingSpot"][2].get<float>(), -9.9f, 1e-4f);
-    EXPECT_EQ(counter["queue"], nlohmann::json::parse(R"({"visitors": 0, "firstWish": null})"));
+    EXPECT_LE(counter["queue"]["visitors"].get<int>(), 4) << "the queue takes 4";
+    EXPECT_EQ(counters[0]["queue"]["visitors"], 0) << "nobody goes to a bar not bought";
     EXPECT_EQ(counter["stock"], 5) << "ZoneSettings.maxCountInLoungersZone";
     EXPECT_EQ(counter["cash"], 0);
     EXPECT_EQ(counter["attended"], false);

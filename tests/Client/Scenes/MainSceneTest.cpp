@@ -4,6 +4,7 @@
 #include "Client/RegisterGameComponents.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Support/LogCapture.h"
@@ -12,9 +13,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Client {
 namespace {
@@ -65,6 +68,28 @@ TEST(MainScene, LoadsWithItsHudAndStandsThePlayerOnTheSand) {
     ASSERT_NE(game.camera, nullptr);
     EXPECT_NEAR(game.PlayerPosition().y, 0.05f, 0.1f) << "the sand's collider holds the player up";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
+// Visitors and workers walk the sand round the level's buildings and props.
+TEST(MainScene, TheSandIsWalkableRoundItsBuildingsAndProps) {
+    GameScene game;
+    engine::NavMesh& mesh = game.runtime.navigation;
+    ASSERT_TRUE(mesh.built());
+    glm::vec3 point;
+    EXPECT_TRUE(mesh.SamplePosition({0, 0, 4}, 0.1f, point));
+    EXPECT_NEAR(point.y, 0.0f, 0.05f);
+    const struct {
+        const char* name;
+        glm::vec3 at;
+    } carved[] = {
+        {"recycler", {13, 0, -10}}, {"trash bin", {6, 0, -2}}, {"palm tree", {-11, 0, 5}}};
+    for (const auto& obstacle : carved) {
+        EXPECT_FALSE(mesh.SamplePosition(obstacle.at, 0.3f, point)) << obstacle.name;
+    }
+    // From the cash pile's side of the start round the bin to the shore.
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(mesh.CalculatePath({-2, 0, -2}, {8, 0, 8}, corners));
+    EXPECT_LT(glm::distance(corners.back(), glm::vec3(8, 0, 8)), 0.05f);
 }
 
 // Pushing the stick to the right of the screen, by finger or key, walks the player along the
@@ -216,6 +241,53 @@ TEST(MainScene, TheBinsLidOpensWhileThePlayerStandsByIt) {
     game.Key(engine::Key::A, false);
     game.Frames(2);
     expectLid(false);
+    EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
+}
+
+// Visitors on the beach of a new player who attends the lounger counter: four minutes of them
+// arriving at the entrances, queuing, being handed a lounger, setting it up on the open row,
+// lying there, paying and leaving; bursts of SpawnVisitor on top of the spawn timer. The pool
+// gets its visitors back and their number stays bounded.
+TEST(MainScene, VisitorsArriveAreServedPayAndLeave) {
+    GameScene game;
+    ASSERT_TRUE(game.joystickLoaded);
+    const auto walk = [&](engine::Key key, int frames) {
+        game.Key(key, true);
+        game.Frames(frames);
+        game.Key(key, false);
+    };
+    walk(engine::Key::A, 30);  // left, down past the bar's plot, left to the serving spot
+    walk(engine::Key::S, 95);
+    walk(engine::Key::A, 132);
+    const auto cashOn = [&](const std::string& owner) {
+        std::size_t bundles = 0;
+        const nlohmann::json state = game.runtime.state.Take();
+        for (const nlohmann::json& stack : state["stacks"]) {
+            if (stack["owner"] == owner) {
+                for (const nlohmann::json& column : stack["columns"]) {
+                    bundles += column.size();
+                }
+            }
+        }
+        return bundles;
+    };
+    int mostVisitors = 0;
+    for (int second = 0; second < 240; ++second) {
+        if (second % 60 == 30) {
+            EXPECT_TRUE(game.runtime.console.Execute("SpawnVisitor 4").ok);
+        }
+        game.Frames(60);
+        mostVisitors =
+            std::max(mostVisitors, game.runtime.state.Take()["visitors"]["count"].get<int>());
+    }
+    const nlohmann::json state = game.runtime.state.Take();
+    EXPECT_GT(cashOn("Cash"), 0u) << "the counter took payment for its loungers";
+    EXPECT_GT(cashOn("Row Cash"), 0u) << "visitors paid for lying on the open row";
+    EXPECT_GT(state["pools"]["Characters/Buyer"].get<int>(), 0)
+        << "visitors left, back to the pool";
+    EXPECT_GT(mostVisitors, 0);
+    EXPECT_LE(mostVisitors, 24)
+        << "maxBuyerCount by the spawn timer, bursts of 4 and those leaving";
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 

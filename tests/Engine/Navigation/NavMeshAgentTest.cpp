@@ -129,6 +129,27 @@ TEST_F(NavMeshAgentWalks, WarpPutsTheAgentOnTheNearestMeshPoint) {
     EXPECT_EQ(Where(agent), warped);
 }
 
+TEST_F(NavMeshAgentWalks, AnObjectMovedByOtherCodeWalksOnFromThere) {
+    NavMeshAgent& agent = Agent({-8, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(agent.SetDestination({8, 0, 0}));
+    Frames(10);
+    agent.transform().SetPosition({0, 0, 5});
+    Frames(1);
+    EXPECT_LT(glm::distance(Where(agent), glm::vec3(0, 0, 5)), 0.2f);
+    EXPECT_GT(FramesUntil([&] { return agent.arrived(); }, 5 * 60), 0);
+    EXPECT_LT(glm::distance(Where(agent), glm::vec3(8, 0, 0)), 0.15f);
+}
+
+TEST_F(NavMeshAgentWalks, NoStoppingDistanceStillArrives) {
+    NavMeshAgent& agent = Agent({0, 0, 0});
+    agent.stoppingDistance = 0.0f;
+    Frames(1);
+    ASSERT_TRUE(agent.SetDestination({3, 0, 0}));
+    EXPECT_GT(FramesUntil([&] { return agent.arrived(); }, 3 * 60), 0);
+    EXPECT_LT(agent.remainingDistance(), 0.05f);
+}
+
 TEST_F(NavMeshAgentWalks, TwoAgentsStepAsideForEachOther) {
     NavMeshAgent& west = Agent({-6, 0, 0}, "West");
     NavMeshAgent& east = Agent({6, 0, 0}, "East");

@@ -30,6 +30,26 @@ TEST_F(NavMeshBuilds, FromTheEnabledSurfacesWhenFirstNeeded) {
     EXPECT_FALSE(mesh.SamplePosition({1, 0, 1}, 3.0f, point));
 }
 
+TEST_F(NavMeshBuilds, ASurfaceTooLargeIsOneErrorAndNoMesh) {
+    NavMeshSurface& ground = Ground({0, 0, 0}, {10, 10});
+    NavMeshAgent& agent = Agent({0, 0, 0});
+    Frames(1);
+    ASSERT_TRUE(agent.isOnNavMesh());
+    for (const float wide : {1000.0f, 1e38f}) {
+        ground.transform().SetLocalScale({wide, 1, wide});
+        ground.SetEnabled(false);
+        ground.SetEnabled(true);
+        Frames(1);
+        EXPECT_FALSE(mesh.built());
+        EXPECT_FALSE(agent.isOnNavMesh());
+        EXPECT_FALSE(agent.SetDestination({1, 0, 1}));
+    }
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("more than the 307 m a side one mesh covers"), std::string::npos)
+        << log.errors[0];
+    EXPECT_NE(log.errors[1].find("beyond every bound"), std::string::npos) << log.errors[1];
+}
+
 TEST_F(NavMeshBuilds, PathsGoRoundTheObstacles) {
     Ground({0, 0, 0}, {20, 20});
     // A wall across the middle, open at its ends.
@@ -169,6 +189,20 @@ TEST(NavMeshAuthoring, BrokenNavigationFieldsAreLoadErrors) {
         }
         EXPECT_EQ(runtime.graph.objectCount(), 0);
     }
+}
+
+TEST(NavMeshReport, TheStateReportTellsTheMeshAndItsAgents) {
+    Runtime runtime({BEACH_TEST_DATA_DIR, 1});
+    EXPECT_EQ(runtime.state.Take()["navigation"],
+              (nlohmann::json{{"built", false}, {"polygons", 0}, {"agents", 0}}));
+    GameObject& ground = runtime.graph.CreateObject("Ground");
+    ground.AddComponent<NavMeshSurface>().size = {10, 0.2f, 10};
+    runtime.graph.CreateObject("Walker").AddComponent<NavMeshAgent>();
+    runtime.loop.RunFrame(1.0 / 60.0);
+    const nlohmann::json report = runtime.state.Take()["navigation"];
+    EXPECT_EQ(report["built"], true);
+    EXPECT_GT(report["polygons"].get<int>(), 0);
+    EXPECT_EQ(report["agents"], 1);
 }
 
 }  // namespace

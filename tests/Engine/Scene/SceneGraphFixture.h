@@ -86,9 +86,7 @@ protected:
     static Lines Only(const Lines& lines, std::string_view callback) {
         Lines kept;
         for (const std::string& line : lines) {
-            const std::string_view text(line);
-            if (text.size() > callback.size() && text.ends_with(callback) &&
-                text[text.size() - callback.size() - 1] == ':') {
+            if (std::string_view(line).ends_with(":" + std::string(callback))) {
                 kept.push_back(line);
             }
         }

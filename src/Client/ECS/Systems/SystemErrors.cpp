@@ -66,4 +66,13 @@ int RequireLinkedEntity(std::string_view system, engine::ecs::World& world, int 
     return entity;
 }
 
+int RequireAlive(std::string_view system, engine::ecs::World& world, int owner,
+                 engine::ecs::PackedEntity handle, std::string_view role) {
+    int entity = 0;
+    if (!handle.Unpack(&world, entity)) {
+        ThrowBrokenLink(system, EntityLabel(world, owner), fmt::format("lists a dead {}", role));
+    }
+    return entity;
+}
+
 }  // namespace Client

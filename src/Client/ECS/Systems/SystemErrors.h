@@ -40,5 +40,9 @@ engine::PhysicsWorld& RequirePhysics(std::string_view system, const engine::Game
 /// entity" for one without a live entity.
 int RequireLinkedEntity(std::string_view system, engine::ecs::World& world, int owner,
                         const engine::GameObject* object, std::string_view role);
+/// The entity of `handle`, which `owner` lists as a `role` ("hill"); throws "'Owner' lists a
+/// dead hill" when it is not alive.
+int RequireAlive(std::string_view system, engine::ecs::World& world, int owner,
+                 engine::ecs::PackedEntity handle, std::string_view role);
 
 }  // namespace Client

@@ -36,6 +36,8 @@ public:
 
     /// Whether the place's scene object is active in the scene (false without one).
     bool InPlay(int place) const;
+    /// Whether a beach names a queue: one that names none lets nobody in through a queue.
+    bool HasQueue(int beach) const { return beachPool_->Get(beach).gettingObject != nullptr; }
 
     // Each of these throws std::logic_error (a broken scene link) when the counter or beach
     // names no queue, or one without a live entity or a GettingZone.
@@ -45,7 +47,9 @@ public:
     int BeachQueue(int beach) const;
     GettingZone& Line(int queue) const { return getting_->Get(queue); }
     /// Visitors now on the beach's sand.
-    std::size_t EnteredCount(int beach) const { return beachPool_->Get(beach).EnteredEntities.size(); }
+    std::size_t EnteredCount(int beach) const {
+        return beachPool_->Get(beach).EnteredEntities.size();
+    }
 
     /// Puts the live `visitor` at the end of the line: Wait on it, UpdateQueue on the queue (so
     /// the line is laid out again).

@@ -7,10 +7,11 @@ namespace Client {
 
 int SpawnContent(Gannet::IGNPoolsService& pools, engine::ecs::World& world,
                  const Gannet::GNPrefab& prefab, const glm::vec3& position,
-                 const glm::quat& rotation) {
+                 const glm::quat& rotation, engine::Transform* parent) {
     Gannet::GNPrefabSpawnSettings settings;
     settings.Position = position;
     settings.Rotation = rotation;
+    settings.Parent = parent;
     engine::GameObject* instance = nullptr;
     int entity = 0;
     if (!pools.Spawn(prefab, settings, instance) ||

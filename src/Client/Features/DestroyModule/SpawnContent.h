@@ -11,11 +11,12 @@
 
 namespace Client {
 
-/// An instance of `prefab` at `position`, turned by `rotation` (upright unless given) and at the
-/// root of the scene, marked Spawned; its entity, or -1 (nothing marked) when the pools have no
-/// such template or the instance has no entity.
+/// An instance of `prefab` at `position`, turned by `rotation` (upright unless given) and under
+/// `parent` (at the root of the scene unless given), marked Spawned; its entity, or -1 (nothing
+/// marked) when the pools have no such template or the instance has no entity.
 int SpawnContent(Gannet::IGNPoolsService& pools, engine::ecs::World& world,
                  const Gannet::GNPrefab& prefab, const glm::vec3& position,
-                 const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+                 const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                 engine::Transform* parent = nullptr);
 
 }  // namespace Client

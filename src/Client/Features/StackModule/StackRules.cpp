@@ -66,11 +66,15 @@ StackRules::StackRules(engine::ecs::World& world, std::string_view system)
       inStacks_(&world.GetPool<InStack>()) {}
 
 Stack& StackRules::StackFor(int owner, const std::vector<Gannet::GNTag>* tags) const {
+    return stacks_->Get(StackOwnerFor(owner, tags));
+}
+
+int StackRules::StackOwnerFor(int owner, const std::vector<Gannet::GNTag>* tags) const {
     if (!parents_->Has(owner)) {
         if (!stacks_->Has(owner)) {
             ThrowBrokenLink(system_, EntityLabel(*world_, owner), "has no Stack");
         }
-        return stacks_->Get(owner);
+        return owner;
     }
     for (const StackChild& child : parents_->Get(owner).stacks) {
         if (!Gannet::HasTag(&child.ItemsTag(), tags)) {
@@ -81,7 +85,7 @@ Stack& StackRules::StackFor(int owner, const std::vector<Gannet::GNTag>* tags) c
         if (!stacks_->Has(entity)) {
             ThrowBrokenLink(system_, ObjectLabel(*child.StackObject()), "has no Stack");
         }
-        return stacks_->Get(entity);
+        return entity;
     }
     ThrowBrokenLink(system_, EntityLabel(*world_, owner),
                     tags && !tags->empty()

@@ -46,6 +46,8 @@ public:
     /// when no child matches, the child's object has no live entity, or the owner or child has
     /// no Stack.
     Stack& StackFor(int owner, const std::vector<Gannet::GNTag>* tags) const;
+    /// The entity whose Stack StackFor gives, with the same errors.
+    int StackOwnerFor(int owner, const std::vector<Gannet::GNTag>* tags) const;
 
     /// Hands `item` to a new owner: a claimed item lets go of its old stack (its WasPickup,
     /// InStack and PickupAction go), then `request` is added for StackPickupSystem to accept or

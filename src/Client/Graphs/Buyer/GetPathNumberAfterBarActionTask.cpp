@@ -1,6 +1,5 @@
 #include "Client/Graphs/Buyer/GetPathNumberAfterBarActionTask.h"
 
-
 namespace Client {
 
 void GetPathNumberAfterBarActionTask::Setup(Gannet::IGNContainer& /*container*/) {

@@ -1,6 +1,5 @@
 #include "Client/Graphs/Buyer/GetPathNumberAfterStartActionTask.h"
 
-
 #include <stdexcept>
 
 namespace Client {

@@ -1,9 +1,9 @@
 #pragma once
 // The visitor's stay on a lounger, in the order its graph runs them. GoToFreeLoungerPoint claims
-// the first free point in play (Hold on it, the visitor's Link to it) and walks there; SetupLounger takes
-// the first lounger out of the visitor's lounger stack and sets it up on the point (the point's
-// Link to it); SetLoungerPointAsDirty leaves the point Dirty for the dirty-lounger system to
-// release, and drops the visitor's Link. With no free point the visitor walks nowhere, gets no
+// the first free point in play (Hold on it, the visitor's Link to it) and walks there; SetupLounger
+// takes the first lounger out of the visitor's lounger stack and sets it up on the point (the
+// point's Link to it); SetLoungerPointAsDirty leaves the point Dirty for the dirty-lounger system
+// to release, and drops the visitor's Link. With no free point the visitor walks nowhere, gets no
 // Link, and the set-up then fails.
 
 #include "Client/ECS/Components/Marks.h"

@@ -36,7 +36,7 @@ Location ChoosePlace(const BuyerPlaces& places, bool withBar) {
     TryCounters(places, places.LoungerCounters(), places.LoungerTargets(), Location::Lounger,
                 choice);
     for (const int beach : places.Beaches()) {
-        if (!places.InPlay(beach)) {
+        if (!places.InPlay(beach) || !places.HasQueue(beach)) {
             continue;
         }
         const GettingZone& line = places.Line(places.BeachQueue(beach));

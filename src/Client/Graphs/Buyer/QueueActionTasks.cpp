@@ -47,6 +47,9 @@ int QueueActionTask::QueueOf(int place) const {
 void GoToQueueActionTask::OnExecute() {
     const int visitor = Owner();
     for (const int place : Places()) {
+        if (_kind == PlaceKind::Beach && !_places.HasQueue(place)) {
+            continue;
+        }
         _places.Join(QueueOf(place), visitor);
         Bind(visitor, place);
     }
@@ -58,7 +61,8 @@ void GoToQueueActionTask::Bind(int visitor, int place) {
     switch (_kind) {
         case PlaceKind::Bar:
             QueueTaskComponent(*_barTargets, visitor).issueZonePackedEntity = handle;
-            QueueTaskComponent(*_wishes, visitor).count = _settings->Random().Range(1, kMaxProducts + 1);
+            QueueTaskComponent(*_wishes, visitor).count =
+                _settings->Random().Range(1, kMaxProducts + 1);
             return;
         case PlaceKind::Loungers:
             QueueTaskComponent(*_loungerTargets, visitor).issueZonePackedEntity = handle;
@@ -75,7 +79,9 @@ void WaitQueueActionTask::OnUpdate() {
         return;
     }
     for (const int place : Places()) {
-        _places.Leave(QueueOf(place), visitor);
+        if (_kind != PlaceKind::Beach || _places.HasQueue(place)) {
+            _places.Leave(QueueOf(place), visitor);
+        }
     }
     if (_kind == PlaceKind::Bar && _barTargets->Has(visitor)) {
         _barTargets->Del(visitor);

@@ -46,6 +46,8 @@ void HasLoungerPointConditionTask::Setup(Gannet::IGNContainer& /*container*/) {
     _links = &world().GetPool<Link>();
 }
 
-bool HasLoungerPointConditionTask::OnCheck() { return _links->Has(Owner()); }
+bool HasLoungerPointConditionTask::OnCheck() {
+    return _links->Has(Owner());
+}
 
 }  // namespace Client

@@ -22,9 +22,11 @@ void BeachQueueSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer
 }
 
 void BeachQueueSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    const int roomOnSand = _settings->ZoneSettings().MaxCountInBeachZone();
     for (const int beachEntity : *_beaches) {
         Beach& beach = _beachPool->Get(beachEntity);
+        if (!_places.HasQueue(beachEntity)) {
+            continue;
+        }
         const int queue = _places.BeachQueue(beachEntity);
         GettingZone& line = _places.Line(queue);
         if (line.Queue.empty()) {
@@ -36,8 +38,8 @@ void BeachQueueSystem::Tick(engine::ecs::Systems& /*systems*/) {
                             "holds a visitor that is gone");
         }
         // Not before the first in line has reached its place, and not onto a full beach.
-        if (_moveTargets->Has(first) ||
-            static_cast<int>(beach.EnteredEntities.size()) >= roomOnSand) {
+        if (_moveTargets->Has(first) || static_cast<int>(beach.EnteredEntities.size()) >=
+                                            _settings->ZoneSettings().MaxCountInBeachZone()) {
             continue;
         }
         if (beach.timer < beach.enterDelay) {

@@ -44,7 +44,7 @@ bool BuyerSpawnMarkingSystem::CanSpawn() const {
         return true;
     }
     for (const int beach : _places.Beaches()) {
-        if (_places.InPlay(beach) &&
+        if (_places.InPlay(beach) && _places.HasQueue(beach) &&
             BuyerPlaces::HasRoom(_places.Line(_places.BeachQueue(beach)), _places.BeachTargets())) {
             return true;
         }
@@ -52,8 +52,7 @@ bool BuyerSpawnMarkingSystem::CanSpawn() const {
     return false;
 }
 
-bool BuyerSpawnMarkingSystem::AnyCounterHasRoom(engine::ecs::Filter& counters,
-                                                int targets) const {
+bool BuyerSpawnMarkingSystem::AnyCounterHasRoom(engine::ecs::Filter& counters, int targets) const {
     for (const int counter : counters) {
         if (_places.InPlay(counter) &&
             BuyerPlaces::HasRoom(_places.Line(_places.CounterQueue(counter)), targets)) {

@@ -2,10 +2,10 @@
 // Reads: spawn markers (SpawnMarker, Link to their spawn point), the spawn point's SpawnPoint
 // and transform, the pool service and the settings' objects container.
 // Writes: deletes each marker and spawns its point's template there, under the objects
-// container (its agent warped there); a visitor it got shows one of its looks at random (GraphicChanger), walks at its
-// template's speeds (Movable) and is marked Spawned. A failed spawn is skipped: the point's
-// cool-down has already started.
-// Runs: in the fixed group, right after BuyerSpawnMarkingSystem.
+// container (its agent warped there); a visitor it got shows one of its looks at random
+// (GraphicChanger), walks at its template's speeds (Movable) and is marked Spawned. A failed spawn
+// is skipped: the point's cool-down has already started. Runs: in the fixed group, right after
+// BuyerSpawnMarkingSystem.
 
 #include "Client/ECS/Components/Movement.h"
 #include "Client/Features/BuyerModule/Components/BuyerMarks.h"

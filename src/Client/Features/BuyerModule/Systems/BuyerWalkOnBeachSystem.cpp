@@ -9,8 +9,7 @@
 
 namespace Client {
 
-void BuyerWalkOnBeachSystem::Setup(engine::ecs::Systems& systems,
-                                   Gannet::IGNContainer& container) {
+void BuyerWalkOnBeachSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) {
     _settings = container.Resolve<GameSettingsService>();
     if (!_settings) {
         throw std::logic_error("BuyerWalkOnBeachSystem: no settings service is bound");
