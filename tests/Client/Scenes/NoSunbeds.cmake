@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${DIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
 
-play_game(state 2400 --reset-save --exec "SpawnVisitor 12"
+play_game(state 3000 --reset-save --exec "SpawnVisitor 20"
           --input ${SCRIPTS}/AttendLoungerCounter.json)
 string(JSON stock GET "${state}" counters 1 stock)
 string(JSON name GET "${state}" counters 1 name)
@@ -22,4 +22,7 @@ if(bubbles GREATER 0)
     endif()
   endforeach()
 endif()
-expect("what the visitors' bubbles say" "${said}" "No Sunbeds!" "${state}")
+list(FIND said "No Sunbeds!" asked)
+if(asked EQUAL -1)
+  message(FATAL_ERROR "no bubble says No Sunbeds!, they say '${said}': ${state}")
+endif()

@@ -1,6 +1,7 @@
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/BeachModule/Components/Beach.h"
 #include "Client/Features/BuyerModule/Components/Targets.h"
+#include "Client/Features/CastleFeature/Components/Castle.h"
 #include "Client/Features/NotificationModule/Systems/BeachNotificationsSystem.h"
 #include "Client/Services/GameSettingsService.h"
 #include "NotificationTestWorld.h"
@@ -16,6 +17,12 @@ protected:
         world->GetPool<GettingZone>().Add(queue.entity).maxQueueCount = 4;
         Beach& sand = world->GetPool<Beach>().Add(beach.entity);
         sand.gettingObject = queue.object;
+        // No castle points: nobody builds while the line waits.
+        const Thing castles = Object("Castles");
+        world->GetPool<CastleContainer>().Add(castles.entity);
+        sand.castleContainerObject = castles.object;
+        // A hill still to rake: a dirty beach stays dirty.
+        sand.PackedHillEntities.push_back(Object("Hill").handle);
         // The head of the line waits this long for room: for the whole test.
         sand.enterDelay = 1000.0f;
         room = Gannet::GNContextRoot::Container()
@@ -33,8 +40,11 @@ protected:
     }
     /// The beach holds `count` visitors.
     void Admitted(int count) {
-        Get<Beach>(beach).EnteredEntities.assign(static_cast<std::size_t>(count),
-                                                 engine::ecs::PackedEntity{});
+        auto& entered = Get<Beach>(beach).EnteredEntities;
+        entered.clear();
+        for (int i = 0; i < count; ++i) {
+            entered.push_back(Object("On the Sand").handle);
+        }
     }
     std::string Text(const Thing& visitor) {
         return Has<RequestTextNotification>(visitor)
