@@ -22,6 +22,7 @@
 #include "Client/Views/PopUps/UpgradePlayerParameterButtonView.h"
 #include "Client/Views/PopUps/UpgradePlayerParametersPopUpView.h"
 #include "Client/Views/PopUps/WorkerView.h"
+#include "Client/Views/NotificationArrowView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
@@ -58,6 +59,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<BuyWorkersPopUpView>("BuyWorkersPopUpView");
     registry.Register<WorkerView>("WorkerView");
     registry.Register<BuyWorkerButtonView>("BuyWorkerButtonView");
+    registry.Register<NotificationArrowView>("NotificationArrowView");
     registry.Register<BeachPollutionProgressView>("BeachPollutionProgressView");
     registry.Register<ControlSandToolWidthView>("ControlSandToolWidthView");
 }

@@ -28,10 +28,13 @@
 #include "Client/Features/LoungersModule/Components/LoungerMarks.h"
 #include "Client/Features/LoungersModule/Components/LoungerPoint.h"
 #include "Client/Features/MoneyIndicationModule/Components/MoneyIndication.h"
+#include "Client/Features/NotificationModule/Components/NotificationRequests.h"
+#include "Client/Features/NotificationModule/Components/Notifications.h"
 #include "Client/Features/ObjectsSwitcherModule/Components/ObjectsSwitcher.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/PickupModule/Components/PickupZone.h"
+#include "Client/Features/ScreenNotificationArrowModule/Components/ScreenNotificationArrowTarget.h"
 #include "Client/Features/SeaItemModule/Components/SeaItem.h"
 #include "Client/Features/SendEventZoneModule/Components/SendEventZone.h"
 #include "Client/Features/StackModule/Authoring/BoundsRefAuthoring.h"
@@ -73,7 +76,9 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<CharacterControllerRef>>("_CharacterControllerRef");
     registry.Register<ColliderRefAuthoring>("_ColliderRef");
     registry.Register<GNComponent<Controllable>>("_Controllable");
+    registry.Register<GNComponent<CounterNotification>>("_CounterNotification");
     registry.Register<GNComponent<DropZone>>("_DropZone");
+    registry.Register<GNComponent<EmojiNotification>>("_EmojiNotification");
     registry.Register<GNComponent<ExitPoint>>("_ExitPoint");
     registry.Register<GNComponent<Footprints>>("_Footprints");
     registry.Register<GNComponent<GeneratorZone>>("_GeneratorZone");
@@ -106,8 +111,12 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<PickupAnimation>>("_PickupAnimation");
     registry.Register<GNComponent<PickupZone>>("_PickupZone");
     registry.Register<GNComponent<Player>>("_Player");
+    registry.Register<GNComponent<RequestCounterNotification>>("_RequestCounterNotification");
+    registry.Register<GNComponent<RequestEmojiNotification>>("_RequestEmojiNotification");
+    registry.Register<GNComponent<RequestTextNotification>>("_RequestTextNotification");
     registry.Register<GNComponent<SandCleaningArea>>("_SandCleaningArea");
     registry.Register<GNComponent<SandCleaningTool>>("_SandCleaningTool");
+    registry.Register<GNComponent<ScreenNotificationArrowTarget>>("_ScreenNotificationArrowTarget");
     registry.Register<GNComponent<SeaItem>>("_SeaItem");
     registry.Register<GNComponent<SeaItemSpawner>>("_SeaItemSpawner");
     registry.Register<GNComponent<SendEventZone>>("_SendEventZone");
@@ -120,6 +129,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<StackAnimateHand>>("_StackAnimateHand");
     registry.Register<GNComponent<StackAnimation>>("_StackAnimation");
     registry.Register<GNComponent<StackParent>>("_StackParent");
+    registry.Register<GNComponent<TextNotification>>("_TextNotification");
     registry.Register<GNComponent<ThrowAway>>("_ThrowAway");
     registry.Register<GNComponent<ToolsParent>>("_ToolsParent");
     registry.Register<GNComponent<Trash>>("_Trash");

@@ -47,6 +47,16 @@
 #include "Client/Features/MoneyIndicationModule/Systems/DisableMoneyIndicationSystem.h"
 #include "Client/Features/MoneyIndicationModule/Systems/EnableMoneyIndicationSystem.h"
 #include "Client/Features/MoneyIndicationModule/Systems/MoneyIndicationRotationSystem.h"
+#include "Client/Features/NotificationModule/Systems/BarNotificationsSystem.h"
+#include "Client/Features/NotificationModule/Systems/BeachNotificationsSystem.h"
+#include "Client/Features/NotificationModule/Systems/DespawnNotificationSystem.h"
+#include "Client/Features/NotificationModule/Systems/LoungeNotificationsSystem.h"
+#include "Client/Features/NotificationModule/Systems/ResetBuyerNotificationsSystem.h"
+#include "Client/Features/NotificationModule/Systems/SpawnNotificationSystem.h"
+#include "Client/Features/NotificationModule/Systems/UpdateCounterNotificationSystem.h"
+#include "Client/Features/NotificationModule/Systems/UpdateEmojiNotificationSystem.h"
+#include "Client/Features/NotificationModule/Systems/UpdateNotificationTransformSystem.h"
+#include "Client/Features/NotificationModule/Systems/UpdateTextNotificationSystem.h"
 #include "Client/Features/ObjectSpawnerModule/Systems/ObjectSpawnerSystem.h"
 #include "Client/Features/ObjectsSwitcherModule/Systems/ObjectsSwitcherSystem.h"
 #include "Client/Features/PayZoneModule/Systems/InitBuildingsSystem.h"
@@ -62,6 +72,7 @@
 #include "Client/Features/SeaItemModule/Systems/ThrowAwaySystem.h"
 #include "Client/Features/SendEventZoneModule/Systems/SendEventZoneSystem.h"
 #include "Client/Features/StackModule/Systems/PickupIgnoreTimerSystem.h"
+#include "Client/Features/StackModule/Systems/SetMaxIndicatorScreenNotificationArrowTargetSystem.h"
 #include "Client/Features/StackModule/Systems/SpawnMaxIndicatorSystem.h"
 #include "Client/Features/StackModule/Systems/StackAddItemSystem.h"
 #include "Client/Features/StackModule/Systems/StackAnimateHandSystem.h"
@@ -156,16 +167,16 @@ const ContextPipelines& GamePipelines() {
                 Make<ObjectSpawnerSystem>(),
                 Make<SpawnMaxIndicatorSystem>(),
                 Make<UpdateMaxIndicatorSystem>(),
-                // LoungeNotificationsSystem
-                // BarNotificationsSystem
-                // BeachNotificationsSystem
-                // ResetBuyerNotificationsSystem
-                // SpawnNotificationSystem
-                // UpdateNotificationTransformSystem
-                // UpdateTextNotificationSystem
-                // UpdateCounterNotificationSystem
-                // UpdateEmojiNotificationSystem
-                // DespawnNotificationSystem
+                Make<LoungeNotificationsSystem>(),
+                Make<BarNotificationsSystem>(),
+                Make<BeachNotificationsSystem>(),
+                Make<ResetBuyerNotificationsSystem>(),
+                Make<SpawnNotificationSystem>(),
+                Make<UpdateNotificationTransformSystem>(),
+                Make<UpdateTextNotificationSystem>(),
+                Make<UpdateCounterNotificationSystem>(),
+                Make<UpdateEmojiNotificationSystem>(),
+                Make<DespawnNotificationSystem>(),
                 Make<SpawnSeaItemSystem>(),
                 Make<ThrowAwaySystem>(),
                 Make<ThrowAwayActionSystem>(),
@@ -183,7 +194,7 @@ const ContextPipelines& GamePipelines() {
                 Make<TrashDropSystem>(),
                 Make<HillScalingSystem>(),
                 Make<SetDirtyAsPickableSystem>(),
-                // SetMaxIndicatorScreenNotificationArrowTargetSystem
+                Make<SetMaxIndicatorScreenNotificationArrowTargetSystem>(),
                 Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
                 Make<CastleDestroySystem>(),

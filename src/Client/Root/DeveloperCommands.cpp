@@ -150,6 +150,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterBeach();
     RegisterVisitors();
     RegisterStaff();
+    RegisterNotifications();
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -164,6 +165,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterBeach();
     UnregisterVisitors();
     UnregisterStaff();
+    UnregisterNotifications();
     for (const char* section :
          {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

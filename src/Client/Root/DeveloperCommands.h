@@ -45,8 +45,7 @@
 // and the sections "beach" (its state: polluting, dirty or resting; walkCount; occupancy; the
 // visitors on the sand; each hill's height; the castles standing; the sea items out), "tool"
 // (whether the player's cleaning tool is on, and its width) and "trash" (the trash lying free,
-// and in flight); and, for the visitors (DeveloperCommandsVisitors.cpp), the
-// command
+// and in flight); and, for the visitors (DeveloperCommandsVisitors.cpp), the command
 //
 //   SpawnVisitor [COUNT]           orders COUNT visitors (1 unless given) at the spawn points in
 //                                  turn, whatever their spawn timers say; the pool gives what it
@@ -56,7 +55,10 @@
 // loungers and the beach, and how many are queuing, being served, strolling on the beach, on a
 // lounger and leaving) and "queues" (every queue: its name, length and maxQueueCount); and,
 // for the staff (DeveloperCommandsStaff.cpp), "staff" (every hired worker in the level: its
-// role, what it is doing, where it is and how many items it carries).
+// role, what it is doing, where it is and how many items it carries); and, for the
+// notifications (DeveloperCommandsNotifications.cpp), "bubbles" (every live bubble: its kind,
+// text, counter or emoji, the text or the icon it shows, and its requester's name, null
+// without one).
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -176,6 +178,10 @@ private:
     void RegisterStaff();
     void UnregisterStaff();
     nlohmann::json Staff() const;
+    // The notifications' report section (DeveloperCommandsNotifications.cpp).
+    void RegisterNotifications();
+    void UnregisterNotifications();
+    nlohmann::json Bubbles() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -211,6 +217,7 @@ private:
     engine::ecs::Filter* queues_ = nullptr;
     engine::ecs::Filter* counterZones_ = nullptr;
     engine::ecs::Filter* staff_ = nullptr;
+    engine::ecs::Filter* bubbles_ = nullptr;
 };
 
 }  // namespace Client

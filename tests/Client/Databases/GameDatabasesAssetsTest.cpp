@@ -1,6 +1,6 @@
 // The six game databases as authored in assets/databases: each loads as its class, and every
 // tag and template they name is one of the tags and pools databases, under the same name; the
-// scenes database names the game's scene as its level.
+// scenes database names the game's scene as its level; every sprite they name is a PNG.
 
 #include "Client/Databases/BuildingsDatabase.h"
 #include "Client/Databases/GameDatabases.h"
@@ -23,10 +23,21 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace Client {
 namespace {
+
+// Every string under `json` that is a sprite's key ("sprites/Icons/Cash").
+void CollectSpriteKeys(const nlohmann::json& json, std::set<std::string>& keys) {
+    if (json.is_string() && json.get<std::string>().starts_with("sprites/")) {
+        keys.insert(json.get<std::string>());
+    }
+    for (const nlohmann::json& child : json.is_structured() ? json : nlohmann::json::array()) {
+        CollectSpriteKeys(child, keys);
+    }
+}
 
 class GameDatabasesAssetsTest : public ::testing::Test {
 protected:
@@ -140,6 +151,24 @@ TEST_F(GameDatabasesAssetsTest, EveryLevelNamesItsSceneFileAndTheFirstIsTheGameS
     const Gannet::GNSceneContainer& first = scenes->Groups().front().Scenes().front();
     EXPECT_EQ(first.Id(), Gannet::Generated::GNScenes::Levels__Level_1().Id());
     EXPECT_EQ(first.Scene().ScenePath(), "scenes/Main");
+}
+
+// The icons of items, products and parameters are read only when a pop-up or bubble first shows
+// them, so a missing file would go unnoticed until then.
+TEST_F(GameDatabasesAssetsTest, EverySpriteTheDatabasesNameIsAPngOfTheAssets) {
+    std::set<std::string> sprites;
+    for (const std::string& key : catalog.keys()) {
+        if (key.starts_with("databases/")) {
+            CollectSpriteKeys(engine::ReadJsonFile(*catalog.PathOf(key)), sprites);
+        }
+    }
+    EXPECT_TRUE(sprites.contains("sprites/Icons/Lounger"));
+    EXPECT_TRUE(sprites.contains("sprites/Icons/StackCapacity"));
+    for (const std::string& sprite : sprites) {
+        const auto file = catalog.PathOf(sprite);
+        ASSERT_TRUE(file) << "no file for " << sprite;
+        EXPECT_EQ(file->extension(), ".png") << sprite;
+    }
 }
 
 }  // namespace
