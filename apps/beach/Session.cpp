@@ -1,5 +1,6 @@
 #include "Session.h"
 
+#include "Client/Autopilot/Autopilot.h"
 #include "Client/Balance/BalancePlot.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Core/Excerpt.h"
@@ -20,12 +21,16 @@ namespace beach {
 
 namespace {
 
+// Routines first resume after the first frame's updates: the scene has started by then.
+// Booting through the loading scene, the game has started once that scene is gone.
+bool Booting(const engine::Runtime& runtime) {
+    return runtime.graph.FindScene(kLoadingSceneName) != nullptr;
+}
+
 engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {
-    // Routines first resume after the first frame's updates: the scene has started by then.
-    // Booting through the loading scene, the game has started once that scene is gone.
     do {
         co_await engine::NextFrame{};
-    } while (runtime.graph.FindScene(kLoadingSceneName));
+    } while (Booting(runtime));
     for (const std::string& command : commands) {
         const engine::ConsoleResult result = runtime.console.Execute(command);
         if (!result.ok) {
@@ -61,9 +66,20 @@ void OpenRemoteConfig(engine::Runtime& runtime, const Options& options) {
     runtime.SetRemoteConfig(std::make_unique<engine::HttpsRemoteConfig>(std::move(settings)));
 }
 
+// In the game's scene, so that it goes with it.
+engine::Routine HandToTheAutopilot(engine::Runtime& runtime) {
+    do {
+        co_await engine::NextFrame{};
+    } while (Booting(runtime));
+    runtime.graph.CreateObject("Autopilot").AddComponent<Client::Autopilot>();
+}
+
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {
     if (!options.exec.empty()) {
         runtime.routines.Start(RunCommands(runtime, options.exec));
+    }
+    if (options.autoplay) {
+        runtime.routines.Start(HandToTheAutopilot(runtime));
     }
 }
 

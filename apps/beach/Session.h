@@ -21,8 +21,9 @@ void OpenSave(engine::Runtime& runtime, const Options& options);
 void OpenRemoteConfig(engine::Runtime& runtime, const Options& options);
 
 /// Queues the --exec commands for the end of the first frame, when the scene has started (after
-/// the loading scene, when the game boots through it). Each
-/// prints its result; a failing one prints one error line and ends the run with exit code 1.
+/// the loading scene, when the game boots through it), and with --autoplay hands the game to
+/// the autopilot then. Each command prints its result; a failing one prints one error line and
+/// ends the run with exit code 1.
 void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
 
 /// Writes the --state-out document, if asked; returns false (after one error line) when it

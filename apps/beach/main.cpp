@@ -1,7 +1,6 @@
 // The game's executable: reads the command line, builds the engine runtime, loads the scene
 // and hands it to a driver.
 
-#include "Client/Autopilot/Autopilot.h"
 #include "Client/RegisterGameComponents.h"
 #include "Client/Root/GameOverlay.h"
 #include "Client/Views/SafeAreaView.h"
@@ -42,9 +41,6 @@ void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
     beach::OpenRemoteConfig(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
-    if (options.autoplay) {
-        runtime.graph.CreateObject("Autopilot").AddComponent<Client::Autopilot>();
-    }
     beach::ExecuteAfterStart(runtime, options);
 }
 

@@ -55,6 +55,13 @@ engine::Routine LoadingScreenView::Boot(LoadingScreenView* view) {
 
     engine::LogDebug("Loading screen: loading {}", view->contextScene.key);
     engine::SceneLoadOperation& load = runtime.scenes.LoadSceneAsync(view->contextScene.key);
+    // What the game makes from its first frame on (the piles' cash, the pools' instances)
+    // belongs to the game scene, not to this one, which goes with all it holds.
+    load.onCompleted = [&runtime](engine::SceneLoadOperation& done) {
+        if (done.scene()) {
+            runtime.graph.SetActiveScene(*done.scene());
+        }
+    };
     view->operation = &load;
     while (!load.isDone()) {
         view->loadingSlider->SetValue(load.progress());
@@ -67,12 +74,9 @@ engine::Routine LoadingScreenView::Boot(LoadingScreenView* view) {
         co_return;
     }
     view->loadingSlider->SetValue(1.0f);
-    // What the game makes from now on belongs to the game scene.
-    engine::Scene& gameScene = *load.scene();
     co_await engine::NextFrame{};
     engine::LogDebug("Loading screen: {} is loaded; unloading the loading scene",
                      view->contextScene.key);
-    runtime.graph.SetActiveScene(gameScene);
     runtime.scenes.UnloadSceneAsync(loadingScene);
 }
 

@@ -1,6 +1,7 @@
-# The autopilot from a fresh save: within its first minute it collects the cash pile and buys
-# the bar, only through the joystick.
+# The autopilot from a fresh save, booting as a player's game does: within its first minute it
+# collects the cash pile and buys the bar, only through the joystick.
 include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
+set(BOOT_THROUGH_LOADING ON)
 file(REMOVE_RECURSE ${DIR})
 
 play_game(state 3600 --reset-save --autoplay)

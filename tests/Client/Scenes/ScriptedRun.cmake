@@ -3,10 +3,15 @@
 
 # Runs the game scene headless for `frames` frames on the save in DIR with the options after them
 # (the frames and the input script count from the game scene's start, without the loading
-# screen); the state document it writes at the end ends up in `out`.
+# screen; with BOOT_THROUGH_LOADING set, the run boots through it as a player's does); the state
+# document it writes at the end ends up in `out`.
 function(play_game out frames)
   set(state ${DIR}/state.json)
-  execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames ${frames} --state-out ${state}
+  set(scene --scene scenes/Main)
+  if(BOOT_THROUGH_LOADING)
+    set(scene)
+  endif()
+  execute_process(COMMAND ${BEACH} --headless ${scene} --frames ${frames} --state-out ${state}
                           --save ${DIR}/save.db ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
