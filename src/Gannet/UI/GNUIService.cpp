@@ -1,5 +1,7 @@
 #include "Gannet/UI/GNUIService.h"
 
+#include "Engine/Scene/GameObject.h"
+
 #include <algorithm>
 
 namespace Gannet {
