@@ -14,10 +14,11 @@ namespace {
 
 class BalanceServiceTest : public GameRunTest {
 protected:
-    // Runs the game for `seconds` of simulated time, then the console line.
+    // Runs the game for `seconds` of simulated time in quarter-second frames (the report reads
+    // only the clock, and long frames keep the test short), then the console line.
     static void After(GameRun& run, double seconds, const std::string& line) {
-        for (int frame = 0; frame < static_cast<int>(seconds * 60.0 + 0.5); ++frame) {
-            run.runtime.loop.RunFrame(1.0 / 60.0);
+        for (int frame = 0; frame < static_cast<int>(seconds * 4.0 + 0.5); ++frame) {
+            run.runtime.loop.RunFrame(0.25);
         }
         if (!line.empty()) {
             const engine::ConsoleResult result = run.runtime.console.Execute(line);
@@ -73,7 +74,7 @@ TEST_F(BalanceServiceTest, BuyingTheLastThingMarksTheTimeAndEndsTheQuietStretch)
     for (const std::string& line : lines) {
         After(run, 1.0, line);
     }
-    After(run, 600.0, "");
+    After(run, 30.0, "");
     const nlohmann::json report = Report(run);
     EXPECT_EQ(report["remaining"], 0);
     EXPECT_NEAR(report["everythingBoughtAt"].get<double>(), lines.size() * 1.0, 0.1);

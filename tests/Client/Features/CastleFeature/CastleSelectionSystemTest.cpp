@@ -2,6 +2,7 @@
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/BuyerModule/Components/Walk.h"
 #include "Client/Features/LoungersModule/Components/LoungerMarks.h"
+#include "Client/Features/NotificationModule/Components/NotificationRequests.h"
 
 namespace Client {
 namespace {
@@ -54,6 +55,26 @@ TEST_F(CastleSelectionSystemTest, StrollersBuildOnFreePointsOnly) {
     EXPECT_EQ(Container().castleCount, 1);
     EXPECT_TRUE(Has<Hold>(made.points[0])) << "the castle still stands on it";
     EXPECT_EQ(world->Filter<Castle>().Inc<Spawned>().End().GetEntitiesCount(), 1);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// A builder whose castle is broken cries with a face over its head, in place of its text
+// bubble, until the build is over.
+TEST_F(CastleSelectionSystemTest, ABrokenCastlesBuilderShowsItsFaceUntilTheBuildEnds) {
+    const Thing builder = Stroller();
+    world->GetPool<MoveTarget>().Del(builder.entity);  // arrived
+    Frame();
+    ASSERT_TRUE(Has<BuildingCastle>(builder));
+    world->GetPool<RequestTextNotification>().Add(builder.entity);
+    int castle = 0;
+    ASSERT_TRUE(Get<BuildingCastle>(builder).PackedCastleEntity.Unpack(world, castle));
+    world->GetPool<Spawned>().Del(castle);  // walked into
+    Frame();
+    EXPECT_TRUE(Has<RequestEmojiNotification>(builder));
+    EXPECT_FALSE(Has<RequestTextNotification>(builder));
+    Wait(3.0f);
+    EXPECT_FALSE(Has<BuildingCastle>(builder));
+    EXPECT_FALSE(Has<RequestEmojiNotification>(builder));
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 

@@ -28,6 +28,8 @@ void CastleBuildSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContaine
     _spawned = &world.GetPool<Spawned>();
     _waits = &world.GetPool<Wait>();
     _animators = &world.GetPool<AnimatorRef>();
+    _textRequests = &world.GetPool<RequestTextNotification>();
+    _emojiRequests = &world.GetPool<RequestEmojiNotification>();
 }
 
 void CastleBuildSystem::Tick(engine::ecs::Systems& /*systems*/) {
@@ -67,6 +69,17 @@ void CastleBuildSystem::Work(int visitor, bool beachDirty, CastleContainer& cont
 }
 
 void CastleBuildSystem::Cry(int visitor, bool crying, int type) {
+    if (crying) {
+        if (_textRequests->Has(visitor)) {
+            _textRequests->Del(visitor);
+        }
+        RequestEmojiNotification& face = _emojiRequests->Has(visitor)
+                                             ? _emojiRequests->Get(visitor)
+                                             : _emojiRequests->Add(visitor);
+        face.cryEmoji = type == 0;
+    } else if (_emojiRequests->Has(visitor)) {
+        _emojiRequests->Del(visitor);
+    }
     if (!_animators->Has(visitor)) {
         return;
     }

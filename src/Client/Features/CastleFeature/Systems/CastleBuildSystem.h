@@ -2,10 +2,10 @@
 // Reads: the visitors on each beach building a castle (BuildingCastle, no MoveTarget), their
 // castle (Spawned while it stands), whether the beach is Dirty, the frame clock.
 // Writes: while building, stretches the castle's build animation to the build time and counts
-// the time down; a builder whose castle was broken cries (Cry_b, CryType_int) for 2 seconds
-// more; once the time is up or the beach is dirty, the build ends: the castle plays at its own
-// speed, castleCount drops, BuildingCastle and Wait come off and the crying stops. The castle
-// itself stays.
+// the time down; a builder whose castle was broken cries (Cry_b, CryType_int, and a crying or
+// angry face over its head in place of any text bubble) for 2 seconds more; once the time is up
+// or the beach is dirty, the build ends: the castle plays at its own speed, castleCount drops,
+// BuildingCastle and Wait come off and the crying and its face stop. The castle itself stays.
 // Runs: in the per-frame group, right after the castle spawn.
 
 #include "Client/ECS/Components/EngineRefs.h"
@@ -15,6 +15,7 @@
 #include "Client/Features/BuyerModule/Components/Wait.h"
 #include "Client/Features/CastleFeature/CastleRules.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/NotificationModule/Components/NotificationRequests.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Gannet/ECS/GNECSSystem.h"
@@ -50,6 +51,8 @@ private:
     engine::ecs::Pool<Spawned>* _spawned = nullptr;
     engine::ecs::Pool<Wait>* _waits = nullptr;
     engine::ecs::Pool<AnimatorRef>* _animators = nullptr;
+    engine::ecs::Pool<RequestTextNotification>* _textRequests = nullptr;
+    engine::ecs::Pool<RequestEmojiNotification>* _emojiRequests = nullptr;
 };
 
 }  // namespace Client
