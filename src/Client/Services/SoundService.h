@@ -1,7 +1,7 @@
 #pragma once
 // The game's sound effects, each played as what it marks happens: cash coming into the wallet,
-// every payment into a pay zone, a purchase completed, an upgrade; the beach's features play
-// theirs (a castle broken, a sea item thrown, the beach turning dirty and clean) through Play.
+// every payment into a pay zone, a purchase completed, an upgrade; the beach's systems play
+// theirs (a castle broken, a sea item thrown, the beach turning dirty and clean) through PlayOn.
 // The mute setting is the player's and is kept in the save as "Settings_Muted" ("1" or "0").
 // Main thread only.
 
@@ -62,6 +62,12 @@ public:
     void Init();
 
     void Play(Sound sound);
+    /// Play on a service that may not be bound (a system's own tests bind none).
+    static void PlayOn(SoundService* service, Sound sound) {
+        if (service) {
+            service->Play(sound);
+        }
+    }
     /// Mutes or unmutes and saves the setting.
     void SetMuted(bool muted);
     bool muted() const;

@@ -54,6 +54,7 @@ void BeachCleaningSystem::Tick(engine::ecs::Systems& /*systems*/) {
             beach.occupancyPercent = 0.0f;
             beach.walkCount = 0;
             _dirty->Del(beachEntity);
+            SoundService::PlayOn(_sounds, Sound::BeachClean);
             _delays->Add(beachEntity).time = _settings->BeachSettings().Delay();
         }
     }

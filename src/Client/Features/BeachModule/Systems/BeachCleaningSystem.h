@@ -16,6 +16,7 @@
 #include "Client/Features/CastleFeature/Components/Castle.h"
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
 #include "Client/Services/GameSettingsService.h"
+#include "Client/Services/SoundService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -28,7 +29,7 @@ class BeachCleaningSystem final : public Gannet::GNECSSystem {
     GN_TYPE(BeachCleaningSystem, GNECSSystem)
 public:
     static void DescribeInjection(Gannet::GNInjection<BeachCleaningSystem>& injection) {
-        injection.Field(&BeachCleaningSystem::_settings);
+        injection.Field(&BeachCleaningSystem::_settings).Field(&BeachCleaningSystem::_sounds);
     }
 
 protected:
@@ -43,6 +44,7 @@ private:
     void CleanWithTool(Beach& beach, int owner);
 
     GameSettingsService* _settings = nullptr;
+    SoundService* _sounds = nullptr;
     engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _dirtyBeaches = nullptr;
     engine::ecs::Pool<Beach>* _beaches = nullptr;

@@ -62,6 +62,7 @@ void BeachPollutionSystem::Tick(engine::ecs::Systems& /*systems*/) {
             beach.occupancyPercent = 0.0f;
             beach.walkCount = 0;
             _dirty->Add(beachEntity);
+            SoundService::PlayOn(_sounds, Sound::BeachDirty);
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "Client/Features/BuyerModule/Components/Targets.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Services/GameSettingsService.h"
+#include "Client/Services/SoundService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -28,7 +29,7 @@ class BeachPollutionSystem final : public Gannet::GNECSSystem {
     GN_TYPE(BeachPollutionSystem, GNECSSystem)
 public:
     static void DescribeInjection(Gannet::GNInjection<BeachPollutionSystem>& injection) {
-        injection.Field(&BeachPollutionSystem::_settings);
+        injection.Field(&BeachPollutionSystem::_settings).Field(&BeachPollutionSystem::_sounds);
     }
 
 protected:
@@ -44,6 +45,7 @@ private:
     void RaiseHills(int beachEntity, const Beach& beach);
 
     GameSettingsService* _settings = nullptr;
+    SoundService* _sounds = nullptr;
     engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _polluting = nullptr;
     engine::ecs::Pool<Beach>* _beaches = nullptr;

@@ -25,6 +25,7 @@ void CastleDestroySystem::Tick(engine::ecs::Systems& /*systems*/) {
                 _animators->Get(castle).instance->SetTrigger(AnimatorHashStrings::Down);
                 _rules.Stretch(castle, collapse.destroyDelay);
                 collapse.isSetup = true;
+                SoundService::PlayOn(_sounds, Sound::CastleBroken);
             }
             collapse.destroyDelay -= time().deltaTime();
             continue;

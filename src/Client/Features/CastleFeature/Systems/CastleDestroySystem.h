@@ -9,6 +9,7 @@
 #include "Client/Features/CastleFeature/CastleRules.h"
 #include "Client/Features/DestroyModule/Components/Destroy.h"
 #include "Client/Features/LoungersModule/Components/LoungerMarks.h"
+#include "Client/Services/SoundService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Gannet/ECS/GNECSSystem.h"
 
@@ -16,6 +17,10 @@ namespace Client {
 
 class CastleDestroySystem final : public Gannet::GNECSSystem {
     GN_TYPE(CastleDestroySystem, GNECSSystem)
+public:
+    static void DescribeInjection(Gannet::GNInjection<CastleDestroySystem>& injection) {
+        injection.Field(&CastleDestroySystem::_sounds);
+    }
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
@@ -23,6 +28,7 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
+    SoundService* _sounds = nullptr;
     CastleRules _rules;
     engine::ecs::Filter* _collapsing = nullptr;
     engine::ecs::Pool<DestroyCastle>* _breaking = nullptr;

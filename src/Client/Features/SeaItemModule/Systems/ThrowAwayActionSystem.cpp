@@ -29,6 +29,7 @@ void ThrowAwayActionSystem::Tick(engine::ecs::Systems& /*systems*/) {
         move.MaxTimer = settings.throwMoveDuration;
         move.MoveCurve = settings.throwMoveCurve;
         _thrown->Add(item);
+        SoundService::PlayOn(_sounds, Sound::SeaItemThrown);
     }
 }
 

@@ -5,6 +5,7 @@
 // Runs: in the per-frame group, right after ThrowAwaySystem.
 
 #include "Client/Features/SeaItemModule/Components/SeaItem.h"
+#include "Client/Services/SoundService.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -14,6 +15,10 @@ namespace Client {
 
 class ThrowAwayActionSystem final : public Gannet::GNECSSystem {
     GN_TYPE(ThrowAwayActionSystem, GNECSSystem)
+public:
+    static void DescribeInjection(Gannet::GNInjection<ThrowAwayActionSystem>& injection) {
+        injection.Field(&ThrowAwayActionSystem::_sounds);
+    }
 
 protected:
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
@@ -21,6 +26,7 @@ protected:
     void Tick(engine::ecs::Systems& systems) override;
 
 private:
+    SoundService* _sounds = nullptr;
     engine::ecs::Filter* _triggered = nullptr;
     engine::ecs::Pool<ThrowAway>* _throws = nullptr;
     engine::ecs::Pool<ThrowAwayMove>* _moves = nullptr;
