@@ -149,13 +149,30 @@ nlohmann::json DeveloperCommands::Visitors() const {
 nlohmann::json DeveloperCommands::Queues() const {
     auto& lines = world_.GetPool<GettingZone>();
     auto& objects = world_.GetPool<Gannet::GameObjectRef>();
+    auto& transforms = world_.GetPool<Gannet::TransformRef>();
     nlohmann::json report = nlohmann::json::array();
     for (const int queue : *queues_) {
         const GettingZone& line = lines.Get(queue);
         const engine::GameObject* object = objects.Get(queue).instance;
+        // Where the line starts, and where its first visitor stands: a first that never reaches
+        // its place holds the whole line.
+        nlohmann::json start = nullptr;
+        if (line.firstQueuePoint) {
+            const glm::vec3 at = line.firstQueuePoint->position();
+            start = {at.x, at.y, at.z};
+        }
+        nlohmann::json firstAt = nullptr;
+        int first = 0;
+        if (!line.Queue.empty() && line.Queue.front().Unpack(&world_, first) &&
+            transforms.Has(first) && transforms.Get(first).instance) {
+            const glm::vec3 at = transforms.Get(first).instance->position();
+            firstAt = {at.x, at.y, at.z};
+        }
         report.push_back({{"name", object ? object->name() : std::string()},
                           {"length", line.Queue.size()},
-                          {"maxQueueCount", line.maxQueueCount}});
+                          {"maxQueueCount", line.maxQueueCount},
+                          {"start", std::move(start)},
+                          {"firstAt", std::move(firstAt)}});
     }
     return report;
 }

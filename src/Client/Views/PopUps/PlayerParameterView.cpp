@@ -49,9 +49,9 @@ void PlayerParameterView::Init() {
                                "' is not a player parameter");
     }
     upgradeButtonView->Setup(parameterTag);
+    _listened = Gannet::Generated::GNEvents::UI__UpgradePlayerParameter();
     _listener = _eventsService->AddListener<Gannet::GNTag>(
-        Gannet::Generated::GNEvents::UI__UpgradePlayerParameter(),
-        [this](const Gannet::GNEvent&, const Gannet::GNTag& tag) {
+        _listened, [this](const Gannet::GNEvent&, const Gannet::GNTag& tag) {
             if (Gannet::HasTag(&tag, &parameterTag)) {
                 UpdateView();
             }
@@ -61,8 +61,7 @@ void PlayerParameterView::Init() {
 
 void PlayerParameterView::OnDestroy() {
     if (_eventsService && _listener) {
-        _eventsService->RemoveListener(Gannet::Generated::GNEvents::UI__UpgradePlayerParameter(),
-                                       _listener);
+        _eventsService->RemoveListener(_listened, _listener);
     }
 }
 

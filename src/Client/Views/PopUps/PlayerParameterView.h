@@ -10,6 +10,7 @@
 #include "Engine/UI/Text.h"
 #include "Gannet/Core/GNTypeJson.h"
 #include "Gannet/Core/GNView.h"
+#include "Gannet/Events/GNEvent.h"
 #include "Gannet/Events/IGNEventsService.h"
 #include "Gannet/Tags/GNTag.h"
 
@@ -50,6 +51,9 @@ private:
     Gannet::IGNEventsService* _eventsService = nullptr;
     PlayerParametersService* _playerParametersService = nullptr;
     Gannet::GNListener<Gannet::GNTag> _listener;
+    // The event listened to, kept: the generated table's own copy may be gone before this view
+    // is, when a process ends with its game still loaded.
+    Gannet::GNEvent _listened;
     bool _ready = false;
 };
 

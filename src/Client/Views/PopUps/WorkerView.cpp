@@ -57,9 +57,9 @@ void WorkerView::Init() {
                                "' is not a worker or a building");
     }
     buyWorkerButtonView->Setup(workerTag);
+    _listened = Gannet::Generated::GNEvents::UI__BuyWorker();
     _listener = _eventsService->AddListener<Gannet::GNTag>(
-        Gannet::Generated::GNEvents::UI__BuyWorker(),
-        [this](const Gannet::GNEvent&, const Gannet::GNTag& tag) {
+        _listened, [this](const Gannet::GNEvent&, const Gannet::GNTag& tag) {
             if (Gannet::HasTag(&tag, &workerTag)) {
                 UpdateView();
             }
@@ -69,7 +69,7 @@ void WorkerView::Init() {
 
 void WorkerView::OnDestroy() {
     if (_eventsService && _listener) {
-        _eventsService->RemoveListener(Gannet::Generated::GNEvents::UI__BuyWorker(), _listener);
+        _eventsService->RemoveListener(_listened, _listener);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "Engine/UI/Text.h"
 #include "Gannet/Core/GNTypeJson.h"
 #include "Gannet/Core/GNView.h"
+#include "Gannet/Events/GNEvent.h"
 #include "Gannet/Events/IGNEventsService.h"
 #include "Gannet/Tags/GNTag.h"
 
@@ -60,6 +61,9 @@ private:
     Gannet::IGNEventsService* _eventsService = nullptr;
     BuildingsService* _buildingsService = nullptr;
     Gannet::GNListener<Gannet::GNTag> _listener;
+    // The event listened to, kept: the generated table's own copy may be gone before this view
+    // is, when a process ends with its game still loaded.
+    Gannet::GNEvent _listened;
     bool _ready = false;
 };
 
