@@ -4,7 +4,7 @@ namespace Client {
 
 namespace {
 
-const GuidancePlace* Cheapest(const std::vector<GuidancePlace>& places) {
+const GuidancePlace* CheapestOffer(const std::vector<GuidancePlace>& places) {
     const GuidancePlace* cheapest = nullptr;
     for (const GuidancePlace& place : places) {
         if (!cheapest || place.due < cheapest->due) {
@@ -17,7 +17,7 @@ const GuidancePlace* Cheapest(const std::vector<GuidancePlace>& places) {
 }  // namespace
 
 GuidanceGoal ChooseGuidanceGoal(const GuidanceSight& sight) {
-    const GuidancePlace* cheapest = Cheapest(sight.purchases);
+    const GuidancePlace* cheapest = CheapestOffer(sight.purchases);
     if (cheapest && cheapest->due <= sight.cash) {
         return {GuidanceAim::Purchase, *cheapest};
     }

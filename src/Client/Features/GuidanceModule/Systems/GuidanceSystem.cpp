@@ -3,12 +3,8 @@
 #include "Client/ECS/Components/Delay.h"
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/BeachModule/Components/Beach.h"
-#include "Client/Features/CameraModule/Components/CameraRef.h"
-#include "Client/Features/IssueZoneModule/Components/IssueZone.h"
-#include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
-#include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/ScreenNotificationArrowModule/Components/ScreenNotificationArrowTarget.h"
-#include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Utils/ExtensionsLists.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Math/Rotation.h"
@@ -28,23 +24,17 @@ namespace Client {
 namespace {
 
 // The arrow lies just above the sand, so that it is never hidden in it.
-constexpr float kGroundLift = 0.06f;
+constexpr float kGuidanceLift = 0.06f;
 
-int EntityOf(const engine::GameObject* object, const engine::ecs::World& world) {
+// The entity of a scene link, or -1 for none: guidance reads what it can and never fails the
+// frame over a broken link.
+int GuidedEntityOf(const engine::GameObject* object, const engine::ecs::World& world) {
     int entity = -1;
     return object && Gannet::GNEntityMappingService::GetEntity(*object, &world, entity) ? entity
                                                                                         : -1;
 }
 
-int ItemsOn(const Stack& stack) {
-    int count = 0;
-    for (const std::vector<StackContent>& column : stack.StacksContent) {
-        count += static_cast<int>(column.size());
-    }
-    return count;
-}
-
-void SetShown(engine::Transform& transform, bool shown) {
+void ShowGuidancePart(engine::Transform& transform, bool shown) {
     if (transform.gameObject().activeSelf() != shown) {
         transform.gameObject().SetActive(shown);
     }
@@ -73,6 +63,12 @@ void GuidanceSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& 
     _cameras = &_world->Filter<CameraRef>().End();
     _transforms = &_world->GetPool<Gannet::TransformRef>();
     _objects = &_world->GetPool<Gannet::GameObjectRef>();
+    _guidanceArrows = &_world->GetPool<GuidanceArrow>();
+    _cameraRefs = &_world->GetPool<CameraRef>();
+    _zoneSettings = &_world->GetPool<PayZone>();
+    _counterZones = &_world->GetPool<IssueZone>();
+    _spawnOrders = &_world->GetPool<ObjectsSpawner>();
+    _stacks = &_world->GetPool<Stack>();
 }
 
 void GuidanceSystem::Tick(engine::ecs::Systems& /*systems*/) {
@@ -83,9 +79,8 @@ void GuidanceSystem::Tick(engine::ecs::Systems& /*systems*/) {
                        !ScreenArrowShown();
     const std::optional<glm::vec3> player = PlayerPosition();
     bool arrowShown = false;
-    auto& arrows = _world->GetPool<GuidanceArrow>();
     for (const int entity : *_arrows) {
-        GuidanceArrow& guidance = arrows.Get(entity);
+        GuidanceArrow& guidance = _guidanceArrows->Get(entity);
         Place(guidance, goal, shown, player);
         arrowShown = guidance.arrow->gameObject().activeSelf();
     }
@@ -95,15 +90,13 @@ void GuidanceSystem::Tick(engine::ecs::Systems& /*systems*/) {
 void GuidanceSystem::CompleteSteps() {
     // A payment flying onto a counter's cash stack: a visitor has been served there.
     if (!_guidance->IsDone(GuidanceStep::FirstService)) {
-        auto& counters = _world->GetPool<IssueZone>();
-        auto& spawners = _world->GetPool<ObjectsSpawner>();
         for (const int spawner : *_spawners) {
             int target = -1;
-            if (!spawners.Get(spawner).pickupTargetEntity.Unpack(_world, target)) {
+            if (!_spawnOrders->Get(spawner).pickupTargetEntity.Unpack(_world, target)) {
                 continue;
             }
             for (const int counter : *_counters) {
-                if (EntityOf(counters.Get(counter).cashStack, *_world) == target) {
+                if (GuidedEntityOf(_counterZones->Get(counter).cashStack, *_world) == target) {
                     _guidance->Complete(GuidanceStep::FirstService);
                 }
             }
@@ -128,10 +121,9 @@ void GuidanceSystem::Look() {
     _sight.fullCashStacks.clear();
     const Gannet::GNTag& cash = Gannet::Generated::GNTags::Items__Cash();
     _sight.cash = _items->HasItem(cash) ? _items->Get(cash) : 0;
-    auto& zones = _world->GetPool<PayZone>();
     for (const int zone : *_payZones) {
         const engine::GameObject* object = _objects->Get(zone).instance;
-        const PayZone& settings = zones.Get(zone);
+        const PayZone& settings = _zoneSettings->Get(zone);
         // Shown and taking money: a zone waiting for an earlier purchase is not on offer yet.
         if (object && object->activeInHierarchy() && _purchases.Sells(settings.gnTag) &&
             !_purchases.IsUnlock(settings.gnTag) &&
@@ -146,16 +138,15 @@ void GuidanceSystem::Look() {
             _sight.dirtyBeaches.push_back({object->transform().position(), object, 0});
         }
     }
-    auto& counters = _world->GetPool<IssueZone>();
-    auto& stacks = _world->GetPool<Stack>();
     for (const int counter : *_counters) {
-        const engine::GameObject* tray = counters.Get(counter).cashStack;
-        const int owner = EntityOf(tray, *_world);
-        if (owner < 0 || !stacks.Has(owner) || !tray->activeInHierarchy()) {
+        const engine::GameObject* tray = _counterZones->Get(counter).cashStack;
+        const int owner = GuidedEntityOf(tray, *_world);
+        if (owner < 0 || !_stacks->Has(owner) || !tray->activeInHierarchy()) {
             continue;
         }
-        const Stack& stack = stacks.Get(owner);
-        if (stack.maxObjStackCount > 0 && ItemsOn(stack) >= stack.maxObjStackCount) {
+        const Stack& stack = _stacks->Get(owner);
+        if (stack.maxObjStackCount > 0 &&
+            Extensions::CountValue(stack.StacksContent) >= stack.maxObjStackCount) {
             _sight.fullCashStacks.push_back({tray->transform().position(), tray, 0});
         }
     }
@@ -182,7 +173,7 @@ bool GuidanceSystem::PopUpOpen() const {
 bool GuidanceSystem::ScreenArrowShown() const {
     const engine::Camera* camera = nullptr;
     for (const int entity : *_cameras) {
-        camera = _world->GetPool<CameraRef>().Get(entity).instance;
+        camera = _cameraRefs->Get(entity).instance;
         break;
     }
     for (const int target : *_screenArrowTargets) {
@@ -200,15 +191,15 @@ void GuidanceSystem::Place(GuidanceArrow& guidance, const GuidanceGoal& goal, bo
                            const std::optional<glm::vec3>& player) {
     engine::Transform& marker = *guidance.marker;
     engine::Transform& arrow = *guidance.arrow;
-    SetShown(marker, shown);
+    ShowGuidancePart(marker, shown);
     glm::vec3 way = player ? goal.place.position - *player : glm::vec3(0.0f);
     way.y = 0.0f;
     const float distance = glm::length(way);
-    SetShown(arrow, shown && player && distance > guidance.hideWithin);
+    ShowGuidancePart(arrow, shown && player && distance > guidance.hideWithin);
     if (!shown) {
         return;
     }
-    marker.SetPosition({goal.place.position.x, kGroundLift, goal.place.position.z});
+    marker.SetPosition({goal.place.position.x, kGuidanceLift, goal.place.position.z});
     engine::Tweens& tweens = engine::Runtime::Of(marker.gameObject().graph()).tweens;
     if (!tweens.IsTweening(marker)) {
         tweens.Scale(marker, guidance.swellNext ? guidance.pulseScale : 1.0f, guidance.pulseTime)
@@ -218,7 +209,7 @@ void GuidanceSystem::Place(GuidanceArrow& guidance, const GuidanceGoal& goal, bo
     if (arrow.gameObject().activeSelf()) {
         const glm::vec3 direction = way / distance;
         const glm::vec3 feet = *player + direction * guidance.distance;
-        arrow.SetPosition({feet.x, kGroundLift, feet.z});
+        arrow.SetPosition({feet.x, kGuidanceLift, feet.z});
         arrow.SetRotation(engine::LookRotation(direction));
     }
 }

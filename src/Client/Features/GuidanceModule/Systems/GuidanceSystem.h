@@ -10,10 +10,15 @@
 // shows.
 // Runs: in the late group, once the camera has moved and the screen-edge arrow's target is set.
 
+#include "Client/Features/CameraModule/Components/CameraRef.h"
 #include "Client/Features/GuidanceModule/Components/GuidanceArrow.h"
 #include "Client/Features/GuidanceModule/GuidanceChoice.h"
 #include "Client/Features/GuidanceModule/GuidanceService.h"
+#include "Client/Features/IssueZoneModule/Components/IssueZone.h"
+#include "Client/Features/ObjectSpawnerModule/Components/ObjectsSpawner.h"
+#include "Client/Features/PayZoneModule/Components/PayZone.h"
 #include "Client/Features/PayZoneModule/ZonePurchases.h"
+#include "Client/Features/StackModule/Components/Stack.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -74,6 +79,12 @@ private:
     engine::ecs::Filter* _cameras = nullptr;
     engine::ecs::Pool<Gannet::TransformRef>* _transforms = nullptr;
     engine::ecs::Pool<Gannet::GameObjectRef>* _objects = nullptr;
+    engine::ecs::Pool<GuidanceArrow>* _guidanceArrows = nullptr;
+    engine::ecs::Pool<CameraRef>* _cameraRefs = nullptr;
+    engine::ecs::Pool<PayZone>* _zoneSettings = nullptr;
+    engine::ecs::Pool<IssueZone>* _counterZones = nullptr;
+    engine::ecs::Pool<ObjectsSpawner>* _spawnOrders = nullptr;
+    engine::ecs::Pool<Stack>* _stacks = nullptr;
 };
 
 }  // namespace Client
