@@ -69,7 +69,11 @@ TEST_F(GuidanceSystemTest, AFreshSavePointsAtTheFirstPayZoneUnderTheFirstStep) {
     const glm::vec3 at = Part("Guidance", "Arrow").transform().position();
     EXPECT_NEAR(at.x, 0.0f, 0.05f);
     EXPECT_LT(at.z, -2.5f);
-    EXPECT_TRUE(Part("Guidance", "Marker").activeSelf());
+    // The ring on the zone pulses.
+    engine::GameObject& marker = Part("Guidance", "Marker");
+    EXPECT_TRUE(marker.activeSelf());
+    EXPECT_TRUE(runtime.tweens.IsTweening(marker.transform()));
+    EXPECT_NEAR(marker.transform().position().z, -6.5f, 1e-4f);
     // The step's line is on the HUD.
     engine::GameObject& text = Part("HUD", "Safe Area/Guidance Step/Panel/Text");
     EXPECT_TRUE(text.activeInHierarchy());
@@ -94,6 +98,14 @@ TEST_F(GuidanceSystemTest, TheArrowGivesWayToAPopUpAndToTheSwitch) {
     EXPECT_EQ(report["arrowShown"], false);
     EXPECT_TRUE(report["step"].is_null());
     EXPECT_FALSE(Part("HUD", "Safe Area/Guidance Step/Panel").activeSelf());
+}
+
+TEST_F(GuidanceSystemTest, TheArrowGivesWayToTheScreenEdgeArrowWhileAFullStackIsOffScreen) {
+    Run("SpawnInto Items/Cash 20 0 15.6 -10 \"Recycler Output\"");
+    Frames(90);
+    ASSERT_EQ(Report()["goal"]["kind"], "purchase");
+    EXPECT_EQ(Report()["arrowShown"], false);
+    EXPECT_FALSE(Part("Guidance", "Marker").activeSelf());
 }
 
 TEST_F(GuidanceSystemTest, NothingIsShownOnceEverythingIsBought) {
