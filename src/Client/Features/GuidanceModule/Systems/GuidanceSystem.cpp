@@ -87,6 +87,12 @@ void GuidanceSystem::Tick(engine::ecs::Systems& /*systems*/) {
     _guidance->Show(goal, arrowShown);
 }
 
+void GuidanceSystem::Destroy(engine::ecs::Systems& /*systems*/) {
+    if (_guidance) {
+        _guidance->Show({}, false);
+    }
+}
+
 void GuidanceSystem::CompleteSteps() {
     // A payment flying onto a counter's cash stack: a visitor has been served there.
     if (!_guidance->IsDone(GuidanceStep::FirstService)) {

@@ -48,6 +48,8 @@ protected:
     /// pop-ups).
     void Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& container) override;
     void Tick(engine::ecs::Systems& systems) override;
+    /// Clears the goal handed to the service: its object goes with the level, the service stays.
+    void Destroy(engine::ecs::Systems& systems) override;
 
 private:
     void CompleteSteps();
