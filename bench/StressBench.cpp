@@ -1,6 +1,7 @@
-// The whole game frame headless on one core, on the beach level crowded by the console: N
-// visitors (SpawnVisitor N) and 5 000 loose trash items (Spawn). Reports the time per frame, per
-// visitor, and the heap allocations per frame once the crowd has settled in.
+// The whole game frame headless on one core, on the stress scene (the beach level with pools
+// sized for the crowd) crowded by the console: N visitors (SpawnVisitor N) and 5 000 loose trash
+// items (Spawn). Reports the time per frame, per visitor, the heap allocations per frame once the
+// crowd has settled in, and the process's peak memory.
 
 #include "AllocationCounter.h"
 #include "Client/RegisterGameComponents.h"
@@ -12,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,7 +27,12 @@ public:
     explicit CrowdedLevel(int visitors) : runtime_({BEACH_ASSETS_DIR, 1}) {
         engine::SetTerminalLogEnabled(false);
         Client::RegisterGame(runtime_);
-        runtime_.graph.SetActiveScene(runtime_.scenes.LoadScene("scenes/Main"));
+        runtime_.graph.SetActiveScene(runtime_.scenes.LoadScene("scenes/Stress"));
+        // The level's load starts in the first frame; it starts in the frame after the load.
+        do {
+            Frame();
+        } while (runtime_.scenes.isLoading());
+        Frame();
         Frames(30);
         for (int laid = 0; laid < kLooseItems; laid += kItemsPerCommand) {
             const int row = laid / kItemsPerCommand;
@@ -69,6 +76,9 @@ void GameFrameWithVisitors(benchmark::State& state) {
         visitors, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["allocs/frame"] = benchmark::Counter(
         static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(GameFrameWithVisitors)
     ->Arg(100)

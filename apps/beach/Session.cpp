@@ -22,9 +22,10 @@ namespace beach {
 namespace {
 
 // Routines first resume after the first frame's updates: the scene has started by then.
-// Booting through the loading scene, the game has started once that scene is gone.
+// Booting through the loading scene, the game has started once that scene is gone; a scene
+// that opens the level next to it (scenes/Stress) once no scene is loading.
 bool Booting(const engine::Runtime& runtime) {
-    return runtime.graph.FindScene(kLoadingSceneName) != nullptr;
+    return runtime.graph.FindScene(kLoadingSceneName) != nullptr || runtime.scenes.isLoading();
 }
 
 engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {

@@ -13,18 +13,19 @@
 #include "Client/Joystick/KeyboardJoystick.h"
 #include "Client/Root/AppLoaderView.h"
 #include "Client/Root/ContextRoot.h"
+#include "Client/Root/DebugUI.h"
+#include "Client/Root/LevelLoader.h"
+#include "Client/Root/LoadingScreenView.h"
 #include "Client/Views/EscapeButtonView.h"
 #include "Client/Views/ItemElementView.h"
-#include "Client/Root/DebugUI.h"
-#include "Client/Root/LoadingScreenView.h"
 #include "Client/Views/MoveTextureOffsetView.h"
+#include "Client/Views/NotificationArrowView.h"
 #include "Client/Views/PopUps/BuyWorkerButtonView.h"
 #include "Client/Views/PopUps/BuyWorkersPopUpView.h"
 #include "Client/Views/PopUps/PlayerParameterView.h"
 #include "Client/Views/PopUps/UpgradePlayerParameterButtonView.h"
 #include "Client/Views/PopUps/UpgradePlayerParametersPopUpView.h"
 #include "Client/Views/PopUps/WorkerView.h"
-#include "Client/Views/NotificationArrowView.h"
 #include "Client/Views/SafeAreaView.h"
 #include "Client/Views/SoundToggleView.h"
 #include "Client/Views/StackFillView.h"
@@ -43,6 +44,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<ContextRoot>("ContextRoot");
     registry.Register<AppLoaderView>("AppLoaderView");
     registry.Register<LoadingScreenView>("LoadingScreenView");
+    registry.Register<LevelLoader>("LevelLoader");
     registry.Register<DebugUI>("DebugUI");
     registry.Register<FixedJoystickView>("FixedJoystickView");
     registry.Register<FloatingJoystickView>("FloatingJoystickView");

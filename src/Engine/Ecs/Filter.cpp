@@ -60,8 +60,8 @@ Filter::Iterator Filter::begin() {
     return Iterator(*this);
 }
 
-bool Filter::HasMask(const std::vector<int>& includeIds, const std::vector<int>& excludeIds) const {
-    const auto samePools = [](const std::vector<IPool*>& pools, const std::vector<int>& ids) {
+bool Filter::HasMask(std::span<const int> includeIds, std::span<const int> excludeIds) const {
+    const auto samePools = [](const std::vector<IPool*>& pools, std::span<const int> ids) {
         return std::equal(pools.begin(), pools.end(), ids.begin(), ids.end(),
                           [](const IPool* pool, int id) { return pool->GetId() == id; });
     };

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -120,7 +121,7 @@ private:
         }
     }
 
-    bool HasMask(const std::vector<int>& includeIds, const std::vector<int>& excludeIds) const;
+    bool HasMask(std::span<const int> includeIds, std::span<const int> excludeIds) const;
     // Whether the entity's components fit the mask, ignoring `ignored` among the excluded pools
     // (for the state just before it was added or just after it is removed).
     bool Matches(int entity, const IPool* ignored = nullptr) const;

@@ -18,8 +18,8 @@ void Mask::RequireNew(int poolId) const {
         throw std::out_of_range("ecs: filter mask names pool " + std::to_string(poolId) +
                                 ", which this world does not have");
     }
-    const auto listed = [poolId](const std::vector<int>& ids) {
-        return std::find(ids.begin(), ids.end(), poolId) != ids.end();
+    const auto listed = [poolId](const Ids& side) {
+        return std::ranges::find(side.view(), poolId) != side.view().end();
     };
     if (listed(include_) || listed(exclude_)) {
         throw std::logic_error("ecs: filter mask lists " + std::string(pool->GetTypeName()) +
@@ -27,15 +27,22 @@ void Mask::RequireNew(int poolId) const {
     }
 }
 
-Mask& Mask::IncById(int poolId) {
+void Mask::Add(Ids& side, int poolId) {
     RequireNew(poolId);
-    include_.push_back(poolId);
+    if (side.count == kMostTypes) {
+        throw std::logic_error("ecs: a filter mask lists at most " + std::to_string(kMostTypes) +
+                               " included and " + std::to_string(kMostTypes) + " excluded types");
+    }
+    side.ids[static_cast<std::size_t>(side.count++)] = poolId;
+}
+
+Mask& Mask::IncById(int poolId) {
+    Add(include_, poolId);
     return *this;
 }
 
 Mask& Mask::ExcById(int poolId) {
-    RequireNew(poolId);
-    exclude_.push_back(poolId);
+    Add(exclude_, poolId);
     return *this;
 }
 
@@ -45,9 +52,9 @@ Filter& Mask::End(int capacity) {
                                     std::to_string(capacity));
     }
     // The same types in any order make the same filter.
-    std::sort(include_.begin(), include_.end());
-    std::sort(exclude_.begin(), exclude_.end());
-    return world_->GetFilter(include_, exclude_, capacity);
+    std::ranges::sort(include_.view());
+    std::ranges::sort(exclude_.view());
+    return world_->GetFilter(include_.view(), exclude_.view(), capacity);
 }
 
 }  // namespace engine::ecs

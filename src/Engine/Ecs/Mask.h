@@ -4,14 +4,18 @@
 #include "Engine/Ecs/Fwd.h"
 #include "Engine/Ecs/Pool.h"
 
-#include <vector>
+#include <array>
+#include <span>
 
 namespace engine::ecs {
 
 // Builder of a filter's mask: world.Filter<A>().Inc<B>().Exc<C>().End(). Listing a type twice,
-// or both including and excluding it, throws std::logic_error.
+// both including and excluding it, or more than kMostTypes on one side throws std::logic_error.
+// The ids are kept in place, so looking up a filter that exists allocates nothing.
 class Mask {
 public:
+    static constexpr int kMostTypes = 8;
+
     // Also requires entities to have T (T's pool is created if needed).
     template <Component T>
     Mask& Inc() {
@@ -38,9 +42,18 @@ private:
     int EnsurePool(int typeIndex, PoolFactory factory);
     void RequireNew(int poolId) const;
 
+    // Up to kMostTypes pool ids, in the order listed.
+    struct Ids {
+        std::array<int, kMostTypes> ids{};
+        int count = 0;
+        std::span<int> view() { return {ids.data(), static_cast<std::size_t>(count)}; }
+        std::span<const int> view() const { return {ids.data(), static_cast<std::size_t>(count)}; }
+    };
+    void Add(Ids& side, int poolId);
+
     World* world_;
-    std::vector<int> include_;
-    std::vector<int> exclude_;
+    Ids include_;
+    Ids exclude_;
 };
 
 }  // namespace engine::ecs

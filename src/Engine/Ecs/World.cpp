@@ -114,15 +114,15 @@ IPool& World::EnsurePool(int typeIndex, PoolFactory factory) {
     return *poolsByType_[typeIndex];
 }
 
-ecs::Filter& World::GetFilter(const std::vector<int>& includeIds,
-                              const std::vector<int>& excludeIds, int capacity) {
+ecs::Filter& World::GetFilter(std::span<const int> includeIds, std::span<const int> excludeIds,
+                              int capacity) {
     RequireAlive();
     for (const auto& filter : filters_) {
         if (filter->HasMask(includeIds, excludeIds)) {
             return *filter;
         }
     }
-    const auto poolsOf = [this](const std::vector<int>& ids) {
+    const auto poolsOf = [this](std::span<const int> ids) {
         std::vector<IPool*> pools;
         pools.reserve(ids.size());
         for (int id : ids) {

@@ -14,6 +14,7 @@
 #include "Engine/Ecs/WorldConfig.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine::ecs {
@@ -84,7 +85,7 @@ private:
     void RequireAlive() const;
     void RequireHandedOut(int entity) const;
     IPool& EnsurePool(int typeIndex, PoolFactory factory);
-    ecs::Filter& GetFilter(const std::vector<int>& includeIds, const std::vector<int>& excludeIds,
+    ecs::Filter& GetFilter(std::span<const int> includeIds, std::span<const int> excludeIds,
                            int capacity);
     void OnComponentAdded(int entity);
     void OnComponentRemoved(int entity);

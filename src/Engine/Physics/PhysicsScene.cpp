@@ -144,6 +144,8 @@ void PhysicsScene::Enter(Collider& collider) {
     AddToBullet(body);
     body.listIndex = static_cast<int>(inWorld_.size());
     inWorld_.push_back(collider.body_);
+    // Room for a sync in which every collider moved, made now rather than in a frame.
+    synced_.reserve(inWorld_.capacity());
 }
 
 void PhysicsScene::Leave(Collider& collider) {

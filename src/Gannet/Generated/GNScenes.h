@@ -10,6 +10,10 @@ struct GNScenes {
         static const GNScene value("4525641c-9f56-4603-a65e-e6718daf859c", "Levels/Level 1");
         return value;
     }
+    static const GNScene& Benchmarks__Stress() {
+        static const GNScene value("70c4652f-4914-4d31-a66b-cf680c28fe52", "Benchmarks/Stress");
+        return value;
+    }
 };
 
 }  // namespace Gannet::Generated

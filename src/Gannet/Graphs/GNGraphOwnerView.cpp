@@ -4,25 +4,29 @@
 #include "Engine/Graphs/StateMachineOwner.h"
 #include "Engine/Scene/GameObject.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace Gannet {
 
 namespace {
 
-// State machines first, then trees, each kind in component order.
+// The owners of one kind among the object's first `count` components, in component order.
+template <class Owner, class Act>
+void ForEachOwnerOf(const engine::GameObject& object, std::size_t count, Act& act) {
+    for (std::size_t i = 0; i < count; ++i) {
+        if (auto* owner = dynamic_cast<Owner*>(object.components()[i].get())) {
+            act(*owner);
+        }
+    }
+}
+
+// State machines first, then trees. Only the components there when it begins: a graph that
+// starts may add more (nothing is removed before the end of the frame).
 template <class Act>
 void ForEachOwner(const engine::GameObject& object, Act act) {
-    std::vector<engine::graphs::StateMachineOwner*> machines;
-    object.GetComponents(machines);
-    for (auto* owner : machines) {
-        act(*owner);
-    }
-    std::vector<engine::graphs::BehaviourTreeOwner*> trees;
-    object.GetComponents(trees);
-    for (auto* owner : trees) {
-        act(*owner);
-    }
+    const std::size_t count = object.components().size();
+    ForEachOwnerOf<engine::graphs::StateMachineOwner>(object, count, act);
+    ForEachOwnerOf<engine::graphs::BehaviourTreeOwner>(object, count, act);
 }
 
 }  // namespace

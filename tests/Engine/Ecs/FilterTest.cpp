@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace engine::ecs {
@@ -17,6 +18,10 @@ using test::Position;
 using test::Velocity;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
+
+// As many component types as a test needs.
+template <int N>
+struct NumberedTag {};
 
 std::vector<int> EntitiesOf(Filter& filter) {
     std::vector<int> entities;
@@ -88,6 +93,14 @@ TEST_F(EcsFilter, BadMasksAreRejected) {
     EXPECT_THROW(world.FilterById(-1), std::out_of_range);
     EXPECT_THROW(world.Filter<Position>().ExcById(1 << 20), std::out_of_range);
     EXPECT_THROW(world.Filter<Position>().End(0), std::invalid_argument);
+    // The ninth type on one side.
+    Mask most = world.Filter<Position>();
+    [&]<int... N>(std::integer_sequence<int, N...>) {
+        (most.Exc<NumberedTag<N>>(), ...);
+    }
+    (std::make_integer_sequence<int, Mask::kMostTypes>{});
+    EXPECT_NO_THROW(most.End());
+    EXPECT_THROW(most.Exc<NumberedTag<Mask::kMostTypes>>(), std::logic_error);
 }
 
 TEST_F(EcsFilter, ChangesDuringEnumerationApplyWhenItEnds) {

@@ -11,16 +11,14 @@ void VelocityCalculateSystem::Setup(engine::ecs::Systems& systems,
                                     Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
     _filter = &world.Filter<Velocity>().Inc<Gannet::TransformRef>().End();
-    _velocities = &world.GetPool<Velocity>();
     _transforms = &world.GetPool<Gannet::TransformRef>();
 }
 
 void VelocityCalculateSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
-    for (const int entity : *_filter) {
+    _filter->Each<Velocity>([&](int entity, Velocity& velocity) {
         const engine::Transform& transform =
             RequireTransform("VelocityCalculateSystem", *_transforms, entity);
-        Velocity& velocity = _velocities->Get(entity);
         const glm::vec3 position = transform.position();
         // A frame in which no time passed (a paused game) measures nothing: the last measure
         // stands rather than a division by zero.
@@ -28,7 +26,7 @@ void VelocityCalculateSystem::Tick(engine::ecs::Systems& /*systems*/) {
             velocity.value = (position - velocity.previousPosition) / frameTime;
         }
         velocity.previousPosition = position;
-    }
+    });
 }
 
 }  // namespace Client

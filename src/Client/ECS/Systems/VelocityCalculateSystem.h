@@ -23,7 +23,6 @@ protected:
 
 private:
     engine::ecs::Filter* _filter = nullptr;
-    engine::ecs::Pool<Velocity>* _velocities = nullptr;
     engine::ecs::Pool<Gannet::TransformRef>* _transforms = nullptr;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Engine/Ecs/PackedEntity.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Gannet {
@@ -12,6 +13,11 @@ namespace Gannet {
 class GNPackedEntitySet {
 public:
     using const_iterator = std::vector<engine::ecs::PackedEntity>::const_iterator;
+
+    // Made with room for a few handles: an event's set lives in whichever pool slot its entity
+    // gets in a step, so growing on demand would keep allocating while the crowd reshuffles;
+    // the room comes with the slot instead, when the pool makes it.
+    GNPackedEntitySet() { _handles.reserve(kFirstRoom); }
 
     /// Adds `handle` unless it is there (same id and generation); true when it was added.
     bool Add(engine::ecs::PackedEntity handle);
@@ -28,6 +34,8 @@ public:
     const_iterator end() const { return _handles.end(); }
 
 private:
+    static constexpr std::size_t kFirstRoom = 16;
+
     std::vector<engine::ecs::PackedEntity> _handles;
 };
 

@@ -11,16 +11,15 @@ void BuyerAnimatorSystem::Setup(engine::ecs::Systems& systems,
     engine::ecs::World& world = *systems.GetWorld();
     _filter = &world.Filter<Buyer>().Inc<AnimatorRef>().End();
     _velocities = &world.GetPool<Velocity>();
-    _animators = &world.GetPool<AnimatorRef>();
     _settings = &world.GetPool<AnimatorSettings>();
 }
 
 void BuyerAnimatorSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
-    for (const int visitor : *_filter) {
-        AnimateWalkSpeed(_settings->Get(visitor), _velocities->Get(visitor),
-                         *_animators->Get(visitor).instance, frameTime);
-    }
+    _filter->Each<AnimatorRef>([&](int visitor, AnimatorRef& animator) {
+        AnimateWalkSpeed(_settings->Get(visitor), _velocities->Get(visitor), *animator.instance,
+                         frameTime);
+    });
 }
 
 }  // namespace Client

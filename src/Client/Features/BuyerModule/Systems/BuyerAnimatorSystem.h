@@ -25,7 +25,6 @@ protected:
 private:
     engine::ecs::Filter* _filter = nullptr;
     engine::ecs::Pool<Velocity>* _velocities = nullptr;
-    engine::ecs::Pool<AnimatorRef>* _animators = nullptr;
     engine::ecs::Pool<AnimatorSettings>* _settings = nullptr;
 };
 

@@ -9,17 +9,14 @@ void StackAnimateHandSystem::Setup(engine::ecs::Systems& systems,
                                    Gannet::IGNContainer& /*container*/) {
     engine::ecs::World& world = *systems.GetWorld();
     _stacks = &world.Filter<Stack>().Inc<StackAnimateHand>().End();
-    _stackPool = &world.GetPool<Stack>();
-    _hands = &world.GetPool<StackAnimateHand>();
 }
 
 void StackAnimateHandSystem::Tick(engine::ecs::Systems& /*systems*/) {
-    for (const int owner : *_stacks) {
+    _stacks->Each<Stack, StackAnimateHand>([](int, const Stack& stack, StackAnimateHand& hand) {
         // The authoring checked the animator is set.
-        const StackAnimateHand& hand = _hands->Get(owner);
-        hand.animatorReference->SetBool(
-            hand.setParameter, Extensions::CountValue(_stackPool->Get(owner).StacksContent) > 0);
-    }
+        hand.animatorReference->SetBool(hand.setParameter,
+                                        Extensions::CountValue(stack.StacksContent) > 0);
+    });
 }
 
 }  // namespace Client

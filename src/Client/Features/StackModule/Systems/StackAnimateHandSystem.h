@@ -21,8 +21,6 @@ protected:
 
 private:
     engine::ecs::Filter* _stacks = nullptr;
-    engine::ecs::Pool<Stack>* _stackPool = nullptr;
-    engine::ecs::Pool<StackAnimateHand>* _hands = nullptr;
 };
 
 }  // namespace Client

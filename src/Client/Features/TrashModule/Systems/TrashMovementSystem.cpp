@@ -23,12 +23,11 @@ void TrashMovementSystem::Setup(engine::ecs::Systems& systems,
 void TrashMovementSystem::Tick(engine::ecs::Systems& /*systems*/) {
     const float frameTime = time().deltaTime();
     engine::Transform* holder = _settings->ObjectsContainer();
-    for (const int item : *_flying) {
+    _flying->Each<TrashMove>([&](int item, TrashMove& move) {
         engine::Transform& transform = RequireTransform("TrashMovementSystem", *_transforms, item);
         if (holder && transform.parent() != holder) {
             transform.SetParent(holder);
         }
-        TrashMove& move = _moves->Get(item);
         // Measured before this frame's time is added: each frame covers the share t of the way
         // left, so the item eases in and ends just short of its target.
         const float t = move.animationTime > 0.0f ? move.timeHasPassed / move.animationTime : 1.0f;
@@ -43,7 +42,7 @@ void TrashMovementSystem::Tick(engine::ecs::Systems& /*systems*/) {
         if (move.timeHasPassed >= move.animationTime) {
             _moves->Del(item);
         }
-    }
+    });
 }
 
 }  // namespace Client
