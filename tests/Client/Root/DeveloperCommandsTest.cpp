@@ -139,8 +139,9 @@ TEST_F(DeveloperCommandsTest, SpawnIntoOrdersObjectsIntoTheNamedStackAndTheState
     EXPECT_TRUE(run.runtime.state.Take()["spawners"].empty()) << "nothing ordered";
 }
 
-// The beach's counters, the bar's (which stands once bought) and the lounger counter, start with
-// their stock, nobody serving; the first visitors may already be walking to the lounger counter.
+// The beach's counters, the bar's (which stands once bought, and serves from no stock) and the
+// lounger counter with its stock, nobody serving; the first visitors may already be walking to
+// the lounger counter.
 TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) {
     GameRun run(save);
     for (int frame = 0; frame < 90; ++frame) {
@@ -149,7 +150,7 @@ TEST_F(DeveloperCommandsTest, TheStateReportsTheCountersWithTheirStartingStock) 
     const nlohmann::json counters = run.runtime.state.Take()["counters"];
     ASSERT_EQ(counters.size(), 2u) << counters.dump();
     EXPECT_EQ(counters[0]["name"], "Bar Counter");
-    EXPECT_EQ(counters[0]["stock"], 5) << "bar food, as many as the loungers";
+    EXPECT_TRUE(counters[0]["stock"].is_null()) << "the bar runs out of nothing";
     const nlohmann::json& counter = counters[1];
     EXPECT_EQ(counter["name"], "Lounger Counter");
     ASSERT_EQ(counter["servingSpot"].size(), 3u);

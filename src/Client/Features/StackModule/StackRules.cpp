@@ -63,7 +63,8 @@ StackRules::StackRules(engine::ecs::World& world, std::string_view system)
       parents_(&world.GetPool<StackParent>()),
       actions_(&world.GetPool<PickupAction>()),
       wasPickups_(&world.GetPool<WasPickup>()),
-      inStacks_(&world.GetPool<InStack>()) {}
+      inStacks_(&world.GetPool<InStack>()),
+      moves_(&world.GetPool<StackMove>()) {}
 
 Stack& StackRules::StackFor(int owner, const std::vector<Gannet::GNTag>* tags) const {
     return stacks_->Get(StackOwnerFor(owner, tags));
@@ -97,6 +98,7 @@ void StackRules::Retarget(int item, const PickupAction& request) const {
     if (actions_->Has(item)) {
         wasPickups_->Del(item);
         inStacks_->Del(item);
+        moves_->Del(item);
         actions_->Del(item);
     }
     actions_->Add(item) = request;

@@ -7,6 +7,7 @@
 #include "Client/Features/StackModule/Components/PickupAction.h"
 #include "Client/Features/StackModule/Components/Stack.h"
 #include "Client/Features/StackModule/Components/StackMarks.h"
+#include "Client/Features/StackModule/Components/StackMove.h"
 #include "Client/Features/StackModule/Components/StackParent.h"
 #include "Engine/Ecs/Pool.h"
 #include "Engine/Ecs/World.h"
@@ -50,8 +51,9 @@ public:
     int StackOwnerFor(int owner, const std::vector<Gannet::GNTag>* tags) const;
 
     /// Hands `item` to a new owner: a claimed item lets go of its old stack (its WasPickup,
-    /// InStack and PickupAction go), then `request` is added for StackPickupSystem to accept or
-    /// refuse. The caller removes the item's entry from its old column.
+    /// InStack and PickupAction go, and its flight there ends where it is), then `request` is
+    /// added for StackPickupSystem to accept or refuse. The caller removes the item's entry from
+    /// its old column.
     void Retarget(int item, const PickupAction& request) const;
 
 private:
@@ -62,6 +64,7 @@ private:
     engine::ecs::Pool<PickupAction>* actions_ = nullptr;
     engine::ecs::Pool<WasPickup>* wasPickups_ = nullptr;
     engine::ecs::Pool<InStack>* inStacks_ = nullptr;
+    engine::ecs::Pool<StackMove>* moves_ = nullptr;
 };
 
 }  // namespace Client

@@ -57,6 +57,26 @@ TEST_F(DropZoneSystemTest, AnAcceptedItemUnderOneTheZoneDoesNotTakeIsFound) {
     EXPECT_TRUE(world->GetPool<StackUpdate>().Has(carrier.entity)) << "the carrier is re-laid";
 }
 
+TEST_F(DropZoneSystemTest, AnItemStillFlyingToTheCarrierIsTakenOnTheWay) {
+    // A cleaner unloading at the recycler picks up a piece lying beside the pad.
+    const Thing carrier = Carrier(1, -1);
+    const Thing trash = Trash();
+    Claim(trash, carrier);
+    Frame();
+    ASSERT_TRUE(Has<StackMove>(trash)) << "it flies to the carrier";
+    const Thing zone = TrashZone();
+    Admit(zone, carrier);
+    for (int frame = 0; frame < 30 && ColumnOf(trash, zone) < 0; ++frame) {
+        Frame();
+    }
+    EXPECT_GE(ColumnOf(trash, zone), 0) << "the zone takes it";
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    for (int frame = 0; frame < 30 && !Has<InStack>(trash); ++frame) {
+        Frame();
+    }
+    EXPECT_TRUE(Has<InStack>(trash)) << "and it lands there";
+}
+
 TEST_F(DropZoneSystemTest, AFullZoneRefusesAndTheItemLiesFree) {
     const Thing carrier = Carrier(1, -1);
     const Thing trash = Trash();
