@@ -60,13 +60,16 @@ public:
 
     /// Buildings and workers still to buy, and upgrade levels still to take.
     int Remaining() const;
+    /// What Remaining counts: the tag of each building and worker, and {"tag", "levels"} for
+    /// each upgrade short of its last level.
+    nlohmann::json Left() const;
     /// The longest time from the start, or a purchase, to the next purchase, or to now while
     /// something is left to buy.
     double LongestStretchWithoutPurchase() const;
 
     /// The report: {"duration", "purchases": [{"time", "tag", "kind", "level"?}],
     /// "cashPerMinute": [gained in minute 1, 2, ...], "cash": [[time, count], ...],
-    /// "earned", "longestStretchWithoutPurchase", "remaining", "everythingBoughtAt" (null
+    /// "earned", "longestStretchWithoutPurchase", "remaining", "left", "everythingBoughtAt" (null
     /// until then)}.
     nlohmann::json Report() const;
 
