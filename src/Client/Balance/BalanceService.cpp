@@ -170,6 +170,8 @@ nlohmann::json BalanceService::Report() const {
             {"cashPerMinute", perMinute},
             {"cash", std::move(cash)},
             {"earned", _earned},
+            {"visitorsServed", _counts[static_cast<int>(Count::VisitorServed)]},
+            {"beachCycles", _counts[static_cast<int>(Count::BeachCleaned)]},
             {"longestStretchWithoutPurchase", Rounded(LongestStretchWithoutPurchase())},
             {"remaining", Remaining()},
             {"left", Left()},
