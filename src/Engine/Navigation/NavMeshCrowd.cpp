@@ -28,6 +28,11 @@ constexpr int kFirstCrowdCapacity = 64;
 // `closing`: near the end of its walk, where the agent heads straight for it. The avoidance
 // keeps an agent its radius away from the mesh's edges, so it would never reach an end on one
 // (the nearest point to a destination off the mesh, or out of reach).
+//
+// No separation: the crowd's separation pushes an agent off every agent within its query range
+// (twelve radii), standing ones too, and would hold a walker short of an end beside a line of
+// people for good. Avoidance parts walkers, and the crowd's collisions keep anyone from
+// overlapping.
 dtCrowdAgentParams CrowdParams(NavMeshAgent& agent, bool closing = false) {
     dtCrowdAgentParams params{};
     params.radius = agent.radius;
@@ -36,9 +41,7 @@ dtCrowdAgentParams CrowdParams(NavMeshAgent& agent, bool closing = false) {
     params.maxSpeed = agent.speed;
     params.collisionQueryRange = agent.radius * 12.0f;
     params.pathOptimizationRange = agent.radius * 30.0f;
-    params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (!closing) {
         params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     }

@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${DIR})
 
 include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
 
-play_game(state 6000 --reset-save --exec "SpawnVisitor 20"
+play_game(state 3000 --reset-save --exec "SpawnVisitor 20"
           --input ${SCRIPTS}/AttendLoungerCounter.json)
 string(JSON stock GET "${state}" counters 1 stock)
 string(JSON name GET "${state}" counters 1 name)

@@ -1,9 +1,11 @@
 // The level with every worker hired and the player standing still: the cashiers man both
 // counters, which serve the visitors, the collector brings a lounger left on the sand back to
-// the lounger counter and the cleaner takes the visitors' trash to the recycler.
+// the lounger counter's stock and the cleaner takes the visitors' trash to the recycler.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Features/IssueZoneModule/Components/IssueZone.h"
+#include "Client/Features/LoungersModule/Components/LoungerMarks.h"
 #include "Client/Features/StackModule/Components/PickupAction.h"
 #include "Client/Features/TrashModule/Components/TrashDrop.h"
 #include "Client/Root/GameRun.h"
@@ -60,28 +62,52 @@ protected:
         }
         return left;
     }
-    /// Brought to the recycler: on its input pad, or on its way into the machine. (Once through,
-    /// a piece goes back to its pool, and may come out again as a visitor's litter.)
-    static bool AtTheRecycler(GameRun& run, const engine::ecs::PackedEntity& item) {
+    /// Taken by the stack of `owner`, or on its way into it. (Once there, an item may go on: a
+    /// piece of trash through the recycler back to its pool, a lounger to the next visitor.)
+    static bool ClaimedBy(const engine::ecs::PackedEntity& item, const engine::GameObject& owner) {
         engine::ecs::World& world = World();
         int entity = 0;
-        if (!item.Unpack(&world, entity)) {
+        int stack = 0;
+        if (!item.Unpack(&world, entity) ||
+            !Gannet::GNEntityMappingService::GetEntity(owner, &world, stack)) {
             return false;
         }
         auto& claims = world.GetPool<PickupAction>();
+        return claims.Has(entity) &&
+               claims.Get(entity).PickupTargetPackedEntity == world.PackEntity(stack);
+    }
+    /// Brought to the recycler: on its input pad, or on its way into the machine.
+    static bool AtTheRecycler(GameRun& run, const engine::ecs::PackedEntity& item) {
         for (const char* name : {"Recycler Input", "Recycler"}) {
-            int owner = 0;
             const engine::GameObject* object = run.runtime.graph.Find(name);
-            if (!object || !Gannet::GNEntityMappingService::GetEntity(*object, &world, owner)) {
+            if (!object) {
                 ADD_FAILURE() << "no " << name;
                 return false;
             }
-            if (claims.Has(entity) &&
-                claims.Get(entity).PickupTargetPackedEntity == world.PackEntity(owner)) {
+            if (ClaimedBy(item, *object)) {
                 return true;
             }
         }
         return false;
+    }
+    /// The lounger lying within 1 m of `around`.
+    static engine::ecs::PackedEntity LoungerAt(const glm::vec3& around) {
+        engine::ecs::World& world = World();
+        auto& transforms = world.GetPool<Gannet::TransformRef>();
+        for (const int lounger : world.Filter<Lounger>().Inc<Spawned>().End()) {
+            if (glm::distance(transforms.Get(lounger).instance->position(), around) < 1.0f) {
+                return world.PackEntity(lounger);
+            }
+        }
+        ADD_FAILURE() << "no lounger lies there";
+        return {};
+    }
+    /// The lounger counter's stock.
+    static const engine::GameObject& LoungerStock() {
+        engine::ecs::World& world = World();
+        auto& zones = world.GetPool<IssueZone>();
+        const int counter = *world.Filter<IssueZone>().Inc<LoungersIssueZone>().End().begin();
+        return *zones.Get(counter).productStack;
     }
 };
 
@@ -100,23 +126,28 @@ TEST_F(StaffRunTest, TheCountersServeAndTheSandIsClearedWithoutThePlayer) {
     for (const char* name : {"Bar Counter", "Lounger Counter"}) {
         EXPECT_TRUE(Counter(state, name)["attended"]) << name << " has its cashier";
     }
-    EXPECT_GT(Counter(state, "Lounger Counter")["cash"], 0) << "it served visitors";
+    for (const char* name : {"Bar Counter", "Lounger Counter"}) {
+        EXPECT_GT(Counter(state, name)["cash"], 0) << name << " served visitors";
+    }
 
     ASSERT_TRUE(run.runtime.console.Execute("Spawn Items/Lounger 1 -6 1").ok);
     ASSERT_TRUE(run.runtime.console.Execute("Spawn \"Trash/Trash 1\" 3 4 -2").ok);
+    const engine::ecs::PackedEntity lounger = LoungerAt({-6.0f, 0.0f, 1.0f});
     const std::vector<engine::ecs::PackedEntity> trash = LeaveForTheCleaner({4.0f, 0.0f, -2.0f});
     ASSERT_EQ(trash.size(), 3u);
+    bool stocked = false;
     std::vector<bool> recycled(trash.size(), false);
-    for (int frame = 0; frame < 120 * 60; ++frame) {
+    const engine::GameObject& stock = LoungerStock();
+    for (int frame = 0; frame < 90 * 60 && !(stocked && std::ranges::count(recycled, false) == 0);
+         ++frame) {
         run.runtime.loop.RunFrame(1.0 / 60.0);
+        stocked = stocked || ClaimedBy(lounger, stock);
         for (std::size_t i = 0; i < trash.size(); ++i) {
             recycled[i] = recycled[i] || AtTheRecycler(run, trash[i]);
         }
     }
-    state = run.runtime.state.Take();
-    // Nobody else picks loungers off the sand; a lounger back in stock may have gone to the next
-    // visitor in line already.
-    EXPECT_FALSE(state["items"].contains("Items/Lounger")) << "the lounger is taken back";
+    // Nobody else takes loungers into the counter's stock.
+    EXPECT_TRUE(stocked) << "the collector took the lounger back";
     EXPECT_EQ(std::ranges::count(recycled, true), 3)
         << "the cleaner took the trash to the recycler";
 }

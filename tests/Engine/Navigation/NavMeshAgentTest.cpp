@@ -171,6 +171,22 @@ TEST_F(NavMeshAgentWalks, TwoAgentsStepAsideForEachOther) {
     EXPECT_GT(aside, 0.2f);
 }
 
+TEST_F(NavMeshAgentWalks, NeighboursDoNotHoldOffTheEndOfAWalk) {
+    // A worker walking to an end on the mesh's edge by a counter, past visitors standing in its
+    // line: pushed off them, it would be held against the edge just short of the end.
+    Obstacle({0, 1, 0}, {3.4f, 2.0f, 1.2f});
+    for (const float z : {1.6f, 2.6f}) {
+        Agent({0, 0, z}, "Visitor").radius = 0.35f;
+    }
+    NavMeshAgent& worker = Agent({4, 0, 4}, "Worker");
+    worker.radius = 0.35f;
+    Frames(1);
+    ASSERT_TRUE(worker.SetDestination({1.0f, 0, 0.8f}));
+    ASSERT_GT(FramesUntil([&] { return worker.arrived(); }, 5 * 60), 0)
+        << "stands " << glm::distance(Where(worker), worker.destination()) << " m off";
+    EXPECT_LT(glm::distance(Where(worker), worker.destination()), worker.stoppingDistance + 0.01f);
+}
+
 TEST_F(NavMeshAgentWalks, AnAgentOffTheMeshStaysOffIt) {
     NavMeshAgent& agent = Agent({40, 0, 0});
     Frames(1);

@@ -24,10 +24,24 @@ void SetNavMeshAgentEnabledActionTask::OnExecute() {
 
 void SetLieOnLoungerActionTask::Setup(Gannet::IGNContainer& /*container*/) {
     _animators = &world().GetPool<AnimatorRef>();
+    _links = &world().GetPool<Link>();
+    _points = &world().GetPool<LoungerPoint>();
+    _transforms = &world().GetPool<Gannet::TransformRef>();
 }
 
 void SetLieOnLoungerActionTask::OnExecute() {
     const int visitor = Owner();
+    if (value.value()) {
+        // The walk ends within the agent's stopping distance, facing the way it came: the
+        // visitor lies down on the lounger itself, along it.
+        const int point = RequireLinkedPoint(typeName(), world(), *_links, visitor);
+        if (!_points->Has(point)) {
+            ThrowBrokenLink(typeName(), EntityLabel(world(), point), "is no lounger point");
+        }
+        const engine::Transform& setup = *_points->Get(point).loungerSetupPosition;
+        RequireTransform(typeName(), *_transforms, visitor)
+            .SetPositionAndRotation(setup.position(), setup.rotation());
+    }
     if (_animators->Has(visitor)) {
         _animators->Get(visitor).instance->SetBool(AnimatorHashStrings::Lie_b, value.value());
     }

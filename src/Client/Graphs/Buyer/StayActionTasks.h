@@ -1,7 +1,7 @@
 #pragma once
 // What a visitor does on its lounger: its agent switched off while it lies (so the crowd does
-// not push it off), the animator's "Lie_b", and the payment for the point's product, which flies
-// in cash bundles onto the point's cash stack.
+// not push it off), the animator's "Lie_b" on the lounger, along it, and the payment for the
+// point's product, which flies in cash bundles onto the point's cash stack.
 
 #include "Client/ECS/Components/EngineRefs.h"
 #include "Client/Features/BuyerModule/Components/Link.h"
@@ -46,10 +46,15 @@ public:
 
 protected:
     void Setup(Gannet::IGNContainer& container) override;
+    /// Lying down puts the visitor on its lounger point's setup place. Throws std::logic_error
+    /// for a visitor lying down without a lounger point.
     void OnExecute() override;
 
 private:
     engine::ecs::Pool<AnimatorRef>* _animators = nullptr;
+    engine::ecs::Pool<Link>* _links = nullptr;
+    engine::ecs::Pool<LoungerPoint>* _points = nullptr;
+    engine::ecs::Pool<Gannet::TransformRef>* _transforms = nullptr;
 };
 
 class LeaveCashActionTask final : public EntityActionTask {

@@ -11,6 +11,10 @@ struct MoveTarget {
     glm::vec3 position{0.0f};
     /// All four components zero: no facing is asked for.
     glm::quat rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    /// Never authored: BotMoveSystem's walk to `askedFor` is under way (asked for again when
+    /// `position` moves away from it).
+    bool asked = false;
+    glm::vec3 askedFor{0.0f};
 };
 
 }  // namespace Client

@@ -11,8 +11,8 @@ namespace Client {
 
 namespace {
 
-// A path is asked for again only when the target has moved this far from where the agent walks
-// to: a request every frame would keep the crowd replanning.
+// A path is asked for again only when the target has moved this far from where the walk was
+// asked to go: a request every frame would keep the crowd replanning.
 constexpr float kRetargetDistance = 0.5f;
 
 float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
@@ -40,16 +40,20 @@ void BotMoveSystem::Setup(engine::ecs::Systems& systems, Gannet::IGNContainer& /
 
 void BotMoveSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int bot : *_filter) {
-        const MoveTarget& target = _targets->Get(bot);
+        MoveTarget& target = _targets->Get(bot);
         engine::NavMeshAgent& agent = *_agents->Get(bot).agent;
-        if (agent.isActiveAndEnabled() &&
-            (!agent.hasPath() ||
-             HorizontalDistance(agent.destination(), target.position) > kRetargetDistance)) {
-            agent.SetDestination(target.position);
+        const bool asked = target.asked && HorizontalDistance(target.askedFor, target.position) <=
+                                               kRetargetDistance;
+        if (agent.isActiveAndEnabled() && (!asked || !agent.hasPath())) {
+            target.asked = agent.SetDestination(target.position);
+            target.askedFor = target.position;
         }
         engine::Transform& transform = RequireTransform("BotMoveSystem", *_transforms, bot);
-        // Heights never count: targets made at height 0 are reached on any ground.
-        if (HorizontalDistance(transform.position(), target.position) > agent.stoppingDistance) {
+        // Heights never count: targets made at height 0 are reached on any ground. A target off
+        // the mesh, or out of reach, is reached where the walk to it ends, as near as it gets.
+        const bool there =
+            HorizontalDistance(transform.position(), target.position) <= agent.stoppingDistance;
+        if (!there && !(target.asked && agent.arrived())) {
             continue;
         }
         if (AsksForRotation(target.rotation)) {

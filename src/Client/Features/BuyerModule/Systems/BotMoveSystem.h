@@ -2,10 +2,10 @@
 // Reads: bots sent somewhere (MoveTarget, NavMeshAgentRef, GraphicTransformRef; Spawned, without
 // Destroy) and where they stand.
 // Writes: steers each enabled agent to its target, again whenever the target has moved; once the
-// bot stands within the agent's stopping distance (heights ignored), turns it to the target's
-// rotation, if one is asked for, and removes MoveTarget: that is how the tasks and systems that
-// sent it learn it has arrived. Runs: in the per-frame group, after the beach walk and the workers'
-// systems.
+// bot stands within the agent's stopping distance (heights ignored), or its walk has ended at the
+// reachable point nearest a target off the mesh, turns it to the target's rotation, if one is
+// asked for, and removes MoveTarget: that is how the tasks and systems that sent it learn it has
+// arrived. Runs: in the per-frame group, after the beach walk and the workers' systems.
 
 #include "Client/ECS/Components/EngineRefs.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
