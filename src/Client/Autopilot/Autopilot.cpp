@@ -20,10 +20,12 @@ constexpr double kGiveUpFor = 30.0;
 // Seconds between two taps on a pop-up: each press is seen to take before the next.
 constexpr double kTapPause = 0.4;
 // Seconds spent at a pop-up's zone with no pop-up opening, and at any other goal reached that
-// does not go away (an item that is not taken, say), before it is given up. Serving and paying
-// take as long as they take.
+// does not go away (an item that is not taken, say), before it is given up. Paying takes as
+// long as it takes.
 constexpr double kPopUpWait = 2.0;
 constexpr double kLinger = 6.0;
+// Seconds of serving before the rest of the beach gets a turn (the cash tray, the litter).
+constexpr double kServingTurn = 30.0;
 // A path's corner this near is passed already.
 constexpr float kCornerPassed = 0.3f;
 
@@ -46,8 +48,9 @@ double Patience(AutopilotAim aim) {
     switch (aim) {
         case AutopilotAim::OpenPopUp:
             return kPopUpWait;
-        case AutopilotAim::Buy:
         case AutopilotAim::Serve:
+            return kServingTurn;
+        case AutopilotAim::Buy:
         case AutopilotAim::None:
             return -1.0;
         default:

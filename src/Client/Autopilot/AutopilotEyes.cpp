@@ -35,12 +35,16 @@
 #include "Gannet/Tags/IGNTagsService.h"
 #include "Gannet/Tags/TagRef.h"
 
+#include <glm/geometric.hpp>
+
 namespace Client {
 
 namespace {
 
 // A worker this near a counter's serving spot serves there.
 constexpr float kAtTheSpot = 1.0f;
+// How far inside the sand from a hill the player stands to rake it.
+constexpr float kRakeInwards = 0.6f;
 
 int ItemsIn(const Stack& stack) {
     int count = 0;
@@ -96,7 +100,7 @@ bool AutopilotEyes::Connect(Gannet::IGNContainer& container) {
                        .End();
     counters_ = &world.Filter<IssueZone>().End();
     workersAbout_ = &world.Filter<Worker>().Inc<Gannet::TransformRef>().End();
-    dirtyBeaches_ = &world.Filter<Beach>().Inc<Dirty>().End();
+    dirtyBeaches_ = &world.Filter<Beach>().Inc<Dirty>().Inc<Gannet::TransformRef>().End();
     castles_ = &world.Filter<Castle>()
                     .Inc<Spawned>()
                     .Inc<Gannet::TransformRef>()
@@ -251,12 +255,20 @@ void AutopilotEyes::LookAtBeach(AutopilotSight& sight) const {
     auto& beaches = world_->GetPool<Beach>();
     sight.dirtyHills.clear();
     for (const int beach : *dirtyBeaches_) {
+        const engine::Transform* sand = transforms.Get(beach).instance;
         for (const engine::ecs::PackedEntity handle : beaches.Get(beach).PackedHillEntities) {
             int hill = 0;
-            if (handle.Unpack(world_, hill) && !cleaned.Has(hill) && transforms.Has(hill)) {
-                if (const engine::Transform* at = transforms.Get(hill).instance) {
-                    sight.dirtyHills.push_back({at->position()});
-                }
+            const engine::Transform* at = nullptr;
+            if (sand && handle.Unpack(world_, hill) && !cleaned.Has(hill) && transforms.Has(hill) &&
+                (at = transforms.Get(hill).instance)) {
+                // A hill at the edge of the sand is raked from the sand's side: the rake works
+                // only while the player stands on the beach.
+                glm::vec3 inwards = sand->position() - at->position();
+                inwards.y = 0.0f;
+                const float length = glm::length(inwards);
+                sight.dirtyHills.push_back({length > kRakeInwards
+                                                ? at->position() + inwards / length * kRakeInwards
+                                                : at->position()});
             }
         }
     }
