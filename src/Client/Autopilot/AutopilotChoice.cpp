@@ -13,8 +13,6 @@ constexpr float kSamePlace = 0.5f;
 constexpr float kHeadway = 0.3f;
 constexpr double kRepress = 1.0;
 constexpr double kPatience = 4.0;
-// Bundles in a pile worth leaving a queue for.
-constexpr int kLargePile = 10;
 
 bool Abandoned(const glm::vec3& place, const std::vector<GivenUp>& givenUp, double now) {
     return std::any_of(givenUp.begin(), givenUp.end(), [&](const GivenUp& gone) {
@@ -108,16 +106,13 @@ AutopilotGoal ChooseGoal(const AutopilotSight& sight, const std::vector<GivenUp>
     const SeenPlace* pile = Best(
         sight.pickupZones, givenUp, now, [](const SeenPlace& place) { return place.count > 0; },
         fuller);
-    if (pile && pile->count >= kLargePile) {
+    if (pile) {
         return {AutopilotAim::Collect, pile->position, 0.6f};
     }
     if (const SeenPlace* spot = Best(
             sight.servingSpots, givenUp, now,
             [](const SeenPlace& place) { return place.count > 0; }, fuller)) {
         return {AutopilotAim::Serve, spot->position, 0.3f};
-    }
-    if (pile) {
-        return {AutopilotAim::Collect, pile->position, 0.6f};
     }
     if (const SeenPlace* castle = Best(sight.castles, givenUp, now, any, nearer)) {
         return {AutopilotAim::BreakCastle, castle->position, 0.3f};

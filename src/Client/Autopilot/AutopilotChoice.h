@@ -108,9 +108,9 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b);
 
 /// The goal for now, in this order: the cheapest thing the cash covers, at an open pay zone or
 /// in a pop-up; a dirty beach's nearest hill (the beach takes no visitors until it is clean);
-/// unloading full hands where one of their kinds is taken; a large pile to collect; the longest
-/// queue at a counter nobody serves; the fullest pile (the nearest of equals); the nearest castle,
-/// then sea item; loose items, nearest first, while the hands have room; what the hands hold when
+/// unloading full hands where one of their kinds is taken; the fullest pile to collect (the
+/// nearest of equals); the longest queue at a counter nobody serves; the nearest castle, then
+/// sea item; loose items, nearest first, while the hands have room; what the hands hold when
 /// nothing else is left to pick up; otherwise none. A place given up is left out until its time.
 AutopilotGoal ChooseGoal(const AutopilotSight& sight, const std::vector<GivenUp>& givenUp,
                          double now);

@@ -72,7 +72,7 @@ TEST(AutopilotChoice, APopUpOfferCheaperThanEveryOpenZoneIsBoughtThere) {
 TEST(AutopilotChoice, ADirtyBeachIsCleanedBeforeAnyChoreButBuying) {
     AutopilotSight sight = Beach();
     sight.holding = HeldFlag(CarriedItem::Trash);
-    sight.carried = 5;  // full hands, a large pile and a queue all wait
+    sight.carried = 5;  // full hands, the piles and a queue all wait
     sight.servingSpots = {{{-13, 0, -10}, 4}};
     sight.dirtyHills = {{{6, 0, 8}}, {{-3, 0, 5}}};
     sight.castles = {{{1, 0, 1}}};
@@ -103,15 +103,11 @@ TEST(AutopilotChoice, ChoresComeInTheirOrder) {
          },
          AutopilotAim::BreakCastle},
         {[](AutopilotSight& s) {
-             s.pickupZones = {{{-4, 0, -2}, 3}};
-         },
-         AutopilotAim::Collect},
-        {[](AutopilotSight& s) {
              s.servingSpots = {{{-13, 0, -10}, 0}, {{0, 0, -11}, 2}};
          },
          AutopilotAim::Serve},
         {[](AutopilotSight& s) {
-             s.pickupZones = {{{-4, 0, -2}, 12}};
+             s.pickupZones = {{{-4, 0, -2}, 0}, {{-6, 0, -2}, 3}};
          },
          AutopilotAim::Collect},
     };
