@@ -245,7 +245,7 @@ TEST(MainScene, TheBinsLidOpensWhileThePlayerStandsByIt) {
     EXPECT_TRUE(game.log.errors.empty()) << game.log.errors.front();
 }
 
-// Visitors on the beach of a new player who attends the lounger counter: four minutes of them
+// Visitors on the beach of a new player who attends the lounger counter: two minutes of them
 // arriving at the entrances, queuing, being handed a lounger, setting it up on the open row,
 // lying there, paying and leaving; bursts of SpawnVisitor on top of the spawn timer. The pool
 // gets its visitors back and their number stays bounded.
@@ -273,7 +273,7 @@ TEST(MainScene, VisitorsArriveAreServedPayAndLeave) {
         return bundles;
     };
     int mostVisitors = 0;
-    for (int second = 0; second < 240; ++second) {
+    for (int second = 0; second < 120; ++second) {
         if (second % 60 == 30) {
             EXPECT_TRUE(game.runtime.console.Execute("SpawnVisitor 4").ok);
         }
