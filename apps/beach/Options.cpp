@@ -25,6 +25,8 @@ engine::CommandLine Declare() {
                "the beach)")
         .Value("--frames", "N", "stop after N frames (headless: 600 unless given)")
         .Value("--seconds", "S", "stop after S simulated seconds (60 frames a second)")
+        .Value("--progress", "S",
+               "headless: print a line every S simulated seconds (objects alive, memory)")
         .Value("--seed", "N", "seed of the random numbers (default 1)")
         .Value("--window", "WxH", "window size, or the virtual screen when headless (1280x720)")
         .Value("--assets", "DIR", "the assets folder (default: the one built with the game)")
@@ -147,6 +149,13 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (line.Has("--seconds")) {
         options.frames = static_cast<std::int64_t>(
             std::ceil(line.GetNumber("--seconds", 0, 1.0 / kFrameRate, 1e7) * kFrameRate - 1e-9));
+    }
+    if (line.Has("--progress")) {
+        if (!options.headless) {
+            throw engine::CommandLineError("--progress is for headless runs: add --headless");
+        }
+        options.progressFrames = static_cast<std::int64_t>(
+            std::ceil(line.GetNumber("--progress", 0, 1.0, 1e7) * kFrameRate - 1e-9));
     }
     if (auto window = line.Get("--window")) {
         std::tie(options.windowWidth, options.windowHeight) = ParseWindowSize(*window);

@@ -30,9 +30,10 @@ struct Options {
     std::string stateOut;           // empty: no state dump
     std::string report;             // empty: no balance report
     Client::SimDevice simulateDevice = Client::SimDevice::None;
-    std::string input;        // empty: no input script
-    std::string screenshot;   // empty: no screenshot (windowed runs only)
-    std::int64_t frames = 0;  // 0: the driver's default
+    std::string input;                // empty: no input script
+    std::string screenshot;           // empty: no screenshot (windowed runs only)
+    std::int64_t frames = 0;          // 0: the driver's default
+    std::int64_t progressFrames = 0;  // headless: a progress line every so many frames; 0: none
     std::uint32_t seed = 1;
     int windowWidth = 1280;
     int windowHeight = 720;

@@ -18,9 +18,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <fstream>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -52,6 +55,42 @@ std::optional<engine::InputScript> LoadInputScript(const beach::Options& options
     return engine::InputScript::Load(options.input);
 }
 
+// The memory the process holds now, in MiB; 0 where the system does not tell.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0;
+    long long resident = 0;
+    if (!(statm >> pages >> resident)) {
+        return 0.0;
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+// Runs `frames` frames in stretches of `stretch` (all at once for 0), with a progress line after
+// each stretch, for soak runs to follow.
+engine::HeadlessSummary RunStretches(engine::HeadlessDriver& driver, const engine::Runtime& runtime,
+                                     std::int64_t frames, std::int64_t stretch) {
+    engine::HeadlessSummary total;
+    while (total.frames < frames && !runtime.quitRequested()) {
+        const std::int64_t step =
+            stretch > 0 ? std::min(stretch, frames - total.frames) : frames - total.frames;
+        const engine::HeadlessSummary part = driver.Run(step);
+        total.frames += part.frames;
+        total.simulatedSeconds += part.simulatedSeconds;
+        total.wallSeconds += part.wallSeconds;
+        total.objectsAlive = part.objectsAlive;
+        if (stretch > 0) {
+            fmt::print(
+                "beach: at {:.0f} s simulated, {:.1f} s wall: {} objects alive, {:.1f} MiB "
+                "resident\n",
+                total.simulatedSeconds, total.wallSeconds, total.objectsAlive, ResidentMiB());
+            std::fflush(stdout);
+        }
+    }
+    return total;
+}
+
 int RunHeadless(const beach::Options& options) {
     std::optional<engine::InputScript> script = LoadInputScript(options);
     engine::Runtime runtime(RuntimeSettingsOf(options));
@@ -63,7 +102,8 @@ int RunHeadless(const beach::Options& options) {
     if (script) {
         driver.SetInputScript(&*script);
     }
-    const engine::HeadlessSummary summary = driver.Run(options.frames > 0 ? options.frames : 600);
+    const engine::HeadlessSummary summary = RunStretches(
+        driver, runtime, options.frames > 0 ? options.frames : 600, options.progressFrames);
     if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options)) {
         return 1;
     }

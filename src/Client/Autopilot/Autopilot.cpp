@@ -1,34 +1,11 @@
 #include "Client/Autopilot/Autopilot.h"
 
-#include "Client/ECS/Components/Marks.h"
-#include "Client/Features/DestroyModule/Components/Destroy.h"
-#include "Client/Features/DestroyModule/Components/Spawned.h"
-#include "Client/Features/DropModule/Components/DropZone.h"
-#include "Client/Features/PayZoneModule/Components/PayZone.h"
-#include "Client/Features/PayZoneModule/ZonePurchases.h"
-#include "Client/Features/PickupModule/Components/PickupZone.h"
-#include "Client/Features/StackModule/Components/Pickup.h"
-#include "Client/Features/StackModule/Components/PickupAction.h"
-#include "Client/Features/StackModule/Components/Stack.h"
-#include "Client/Features/StackModule/Components/StackMarks.h"
-#include "Client/Features/StackModule/StackRules.h"
-#include "Client/Services/BuildingsService.h"
-#include "Client/Services/ItemService.h"
-#include "Client/Services/PlayerParametersService.h"
-#include "Client/Services/WorkersService.h"
 #include "Engine/App/Runtime.h"
-#include "Engine/Ecs/Filter.h"
-#include "Engine/Ecs/World.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Gannet/Core/GNContextRoot.h"
-#include "Gannet/ECS/GNComponentRefs.h"
-#include "Gannet/ECS/IGNWorldsService.h"
-#include "Gannet/Tags/GNTagMatching.h"
-#include "Gannet/Tags/IGNTagsService.h"
-#include "Gannet/Tags/TagRef.h"
 
-#include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -40,14 +17,17 @@ namespace {
 
 // Seconds a goal given up stays so.
 constexpr double kGiveUpFor = 30.0;
-
-int ItemsIn(const Stack& stack) {
-    int count = 0;
-    for (const std::vector<StackContent>& column : stack.StacksContent) {
-        count += static_cast<int>(column.size());
-    }
-    return count;
-}
+// Seconds between two taps on a pop-up: each press is seen to take before the next.
+constexpr double kTapPause = 0.4;
+// Seconds spent at a pop-up's zone with no pop-up opening, and at any other goal reached that
+// does not go away (an item that is not taken, say), before it is given up. Paying takes as
+// long as it takes.
+constexpr double kPopUpWait = 2.0;
+constexpr double kLinger = 6.0;
+// Seconds of serving before the rest of the beach gets a turn (the cash tray, the litter).
+constexpr double kServingTurn = 30.0;
+// A path's corner this near is passed already.
+constexpr float kCornerPassed = 0.3f;
 
 // The joystick push that walks the way `way` goes on the ground. The character walks along
 // right * x + forward * y of the camera, heights dropped (as a player learns to push "up the
@@ -63,101 +43,48 @@ glm::vec2 StickToward(const engine::Transform& camera, const glm::vec3& way) {
             (right.x * way.z - way.x * right.z) / determinant};
 }
 
+// How long the goal may stay reached before it is given up; negative for as long as it takes.
+double Patience(AutopilotAim aim) {
+    switch (aim) {
+        case AutopilotAim::OpenPopUp:
+            return kPopUpWait;
+        case AutopilotAim::Serve:
+            return kServingTurn;
+        case AutopilotAim::Buy:
+        case AutopilotAim::None:
+            return -1.0;
+        default:
+            return kLinger;
+    }
+}
+
 }  // namespace
 
 bool Autopilot::Connect() {
-    if (world_) {
-        return true;
+    if (!connected_) {
+        Gannet::IGNContainer* container = Gannet::GNContextRoot::Container();
+        connected_ = container && popUps_.Connect(*container) && eyes_.Connect(*container);
     }
-    Gannet::IGNContainer* container = Gannet::GNContextRoot::Container();
-    auto* worlds = container ? container->Resolve<Gannet::IGNWorldsService>() : nullptr;
-    auto* tags = container ? container->Resolve<Gannet::IGNTagsService>() : nullptr;
-    if (!worlds || !tags) {
-        return false;
-    }
-    items_ = container->Resolve<ItemService>();
-    buildings_ = container->Resolve<BuildingsService>();
-    workers_ = container->Resolve<WorkersService>();
-    parameters_ = container->Resolve<PlayerParametersService>();
-    cash_ = tags->GetGNTagByName("Items/Cash");
-    trash_ = tags->GetGNTagByName("Items/Trash");
-    if (!items_ || !buildings_ || !workers_ || !parameters_ || !cash_ || !trash_) {
-        return false;
-    }
-    engine::ecs::World& world = worlds->Default();
-    players_ = &world.Filter<Player>().Inc<Gannet::TransformRef>().End();
-    stacks_ = &world.Filter<Stack>().End();
-    payZones_ = &world.Filter<PayZone>().Inc<Gannet::GameObjectRef>().End();
-    pickupZones_ = &world.Filter<PickupZone>().Inc<Stack>().Inc<Gannet::TransformRef>().End();
-    dropZones_ = &world.Filter<DropZone>().Inc<Gannet::TransformRef>().End();
-    looseItems_ = &world.Filter<Pickup>()
-                       .Inc<Spawned>()
-                       .Inc<Gannet::TagRef>()
-                       .Inc<Gannet::TransformRef>()
-                       .Exc<PickupAction>()
-                       .Exc<InStack>()
-                       .Exc<WasPickup>()
-                       .Exc<NotPickable>()
-                       .Exc<Destroy>()
-                       .End();
-    world_ = &world;
-    return true;
+    return connected_;
 }
 
-void Autopilot::Look() {
-    auto& transforms = world_->GetPool<Gannet::TransformRef>();
-    auto& stacks = world_->GetPool<Stack>();
-    sight_.payZones.clear();
-    sight_.pickupZones.clear();
-    sight_.dropZones.clear();
-    sight_.looseTrash.clear();
-    sight_.cash = items_->Get(*cash_);
-    for (const int player : *players_) {
-        if (const engine::Transform* at = transforms.Get(player).instance) {
-            sight_.player = at->position();
+void Autopilot::GiveUp(const glm::vec3& place, double now) {
+    std::erase_if(givenUp_, [now](const GivenUp& gone) { return gone.until <= now; });
+    givenUp_.push_back({place, now + kGiveUpFor});
+}
+
+glm::vec3 Autopilot::WayPoint(const engine::NavMesh& navigation, const glm::vec3& goal) {
+    // Round what stands in the way, as a player walks round a counter rather than into it; the
+    // last stretch off the walkable sand (a zone by a building) goes straight.
+    if (!navigation.CalculatePath(sight_.player, goal, corners_)) {
+        return goal;
+    }
+    for (std::size_t i = 1; i + 1 < corners_.size(); ++i) {
+        if (FlatDistance(corners_[i], sight_.player) > kCornerPassed) {
+            return corners_[i];
         }
     }
-    for (const int stack : *stacks_) {
-        if (stacks.Get(stack).isPlayerStack) {
-            sight_.carried = ItemsIn(stacks.Get(stack));
-            sight_.capacity = StackCapacity(stacks.Get(stack), *parameters_);
-        }
-    }
-    const ZonePurchases purchases(*buildings_, *workers_);
-    auto& zones = world_->GetPool<PayZone>();
-    auto& objects = world_->GetPool<Gannet::GameObjectRef>();
-    for (const int zone : *payZones_) {
-        const engine::GameObject* object = objects.Get(zone).instance;
-        const PayZone& settings = zones.Get(zone);
-        // Shown, with a price on it: a zone waiting for an earlier purchase shows none.
-        if (object && object->activeInHierarchy() && purchases.Sells(settings.gnTag) &&
-            !purchases.FirstUnknown(settings.lockedByPayZones) &&
-            purchases.AllUnlocked(settings.lockedByPayZones)) {
-            sight_.payZones.push_back(
-                {object->transform().position(), purchases.Due(settings.gnTag), false});
-        }
-    }
-    for (const int zone : *pickupZones_) {
-        if (const engine::Transform* at = transforms.Get(zone).instance;
-            at && at->gameObject().activeInHierarchy()) {
-            sight_.pickupZones.push_back({at->position(), ItemsIn(stacks.Get(zone)), false});
-        }
-    }
-    auto& drops = world_->GetPool<DropZone>();
-    for (const int zone : *dropZones_) {
-        if (const engine::Transform* at = transforms.Get(zone).instance;
-            at && at->gameObject().activeInHierarchy()) {
-            const bool takesTrash = Gannet::HasTag(&drops.Get(zone).dropItemTags, trash_);
-            sight_.dropZones.push_back({at->position(), 0, takesTrash});
-        }
-    }
-    auto& tagRefs = world_->GetPool<Gannet::TagRef>();
-    for (const int item : *looseItems_) {
-        const engine::Transform* at = transforms.Get(item).instance;
-        if (at && Gannet::HasTag(&tagRefs.Get(item).tags, trash_)) {
-            sight_.looseTrash.push_back({at->position(), 1, false});
-        }
-    }
+    return goal;
 }
 
 void Autopilot::LateUpdate() {
@@ -166,18 +93,35 @@ void Autopilot::LateUpdate() {
     if (!camera || !Connect()) {
         return;
     }
-    Look();
     const double now = runtime.time.time();
+    eyes_.Look(sight_, popUps_);
+    if (popUps_.AnyOpen()) {
+        hand_.Release(runtime.input);
+        if (now >= nextTap_) {
+            if (const std::optional<glm::vec2> at = popUps_.Press(sight_.cash)) {
+                hand_.Tap(runtime.input, *at);
+                nextTap_ = now + kTapPause;
+            }
+        }
+        return;
+    }
     const AutopilotGoal goal = ChooseGoal(sight_, givenUp_, now);
     const float distance = FlatDistance(goal.position, sight_.player);
     if (goal.aim != goal_.aim || FlatDistance(goal.position, goal_.position) > 0.5f) {
         headway_.Restart(distance, now);
+        arrived_ = -1.0;
     }
     goal_ = goal;
     if (goal.aim == AutopilotAim::None || distance <= goal.reach) {
         hand_.Release(runtime.input);
+        arrived_ = arrived_ < 0.0 ? now : arrived_;
+        const double patience = Patience(goal.aim);
+        if (patience >= 0.0 && now - arrived_ > patience) {
+            GiveUp(goal.position, now);
+        }
         return;
     }
+    arrived_ = -1.0;
     switch (headway_.Watch(distance, now)) {
         case Headway::Verdict::Going:
             break;
@@ -185,19 +129,18 @@ void Autopilot::LateUpdate() {
             hand_.Release(runtime.input);
             return;
         case Headway::Verdict::GiveUp:
-            std::erase_if(givenUp_, [now](const GivenUp& gone) { return gone.until <= now; });
-            givenUp_.push_back({goal.position, now + kGiveUpFor});
+            GiveUp(goal.position, now);
             hand_.Release(runtime.input);
             return;
     }
     hand_.Steer(runtime.input, runtime.screen,
-                StickToward(camera->transform(), goal.position - sight_.player));
+                StickToward(camera->transform(),
+                            WayPoint(runtime.navigation, goal.position) - sight_.player));
 }
 
 void Autopilot::Start() {
     engine::Runtime::Of(graph()).state.Set("autopilot", [this] {
-        static constexpr const char* kAims[] = {"none", "buy", "collect", "unload", "pickUpTrash"};
-        return nlohmann::json{{"aim", kAims[static_cast<int>(goal_.aim)]},
+        return nlohmann::json{{"aim", AutopilotAimName(goal_.aim)},
                               {"goal", {goal_.position.x, goal_.position.y, goal_.position.z}},
                               {"givenUp", givenUp_.size()}};
     });

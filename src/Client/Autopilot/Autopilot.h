@@ -1,32 +1,24 @@
 #pragma once
 // The autopilot (--autoplay): plays the game as a person does, only through the player's input.
-// Each frame it looks at what the screen shows (the open pay zones and their prices, the wallet,
-// the piles to collect, trash on the sand, what the character carries), chooses a goal
-// (ChooseGoal) and walks there with the on-screen joystick. A goal it makes no headway towards
-// for a few seconds is given up for a while, so it never stays stuck. It waits, doing nothing,
-// until the game's context has started.
+// Each frame it looks at what the screen shows (AutopilotEyes), chooses a goal (ChooseGoal) and
+// walks there with the on-screen joystick, round what stands in the way; while a pop-up is open it
+// taps its buttons, the cheapest offer its cash covers first, then the close button. A goal it
+// makes no headway towards for a few seconds is given up for a while, so it never stays stuck. It
+// waits, doing nothing, until the game's context has started.
 
 #include "Client/Autopilot/AutopilotChoice.h"
+#include "Client/Autopilot/AutopilotEyes.h"
 #include "Client/Autopilot/AutopilotHand.h"
+#include "Client/Autopilot/AutopilotPopUps.h"
 #include "Engine/Scene/Component.h"
 
 #include <vector>
 
-namespace engine::ecs {
-class Filter;
-class World;
-}  // namespace engine::ecs
-
-namespace Gannet {
-class GNTag;
+namespace engine {
+class NavMesh;
 }
 
 namespace Client {
-
-class BuildingsService;
-class ItemService;
-class PlayerParametersService;
-class WorkersService;
 
 class Autopilot final : public engine::Component {
 public:
@@ -40,29 +32,26 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Finds the game's services and filters; false while the context has not started.
+    /// Finds the game's services; false while the context has not started.
     bool Connect();
-    void Look();
+    void GiveUp(const glm::vec3& place, double now);
+    /// Where to head now on the way to `goal`: the next corner of the walkable path there.
+    glm::vec3 WayPoint(const engine::NavMesh& navigation, const glm::vec3& goal);
 
+    AutopilotEyes eyes_;
+    AutopilotPopUps popUps_;
+    bool connected_ = false;
     AutopilotHand hand_;
     AutopilotSight sight_;
     AutopilotGoal goal_;
     std::vector<GivenUp> givenUp_;
     Headway headway_;
-
-    engine::ecs::World* world_ = nullptr;
-    ItemService* items_ = nullptr;
-    BuildingsService* buildings_ = nullptr;
-    WorkersService* workers_ = nullptr;
-    PlayerParametersService* parameters_ = nullptr;
-    const Gannet::GNTag* cash_ = nullptr;
-    const Gannet::GNTag* trash_ = nullptr;
-    engine::ecs::Filter* players_ = nullptr;
-    engine::ecs::Filter* stacks_ = nullptr;
-    engine::ecs::Filter* payZones_ = nullptr;
-    engine::ecs::Filter* pickupZones_ = nullptr;
-    engine::ecs::Filter* dropZones_ = nullptr;
-    engine::ecs::Filter* looseItems_ = nullptr;
+    /// The path's corners, refilled in place.
+    std::vector<glm::vec3> corners_;
+    /// When the goal was reached; negative while on the way.
+    double arrived_ = -1.0;
+    /// No tap on a pop-up before this time, so that each press shows before the next.
+    double nextTap_ = 0.0;
 };
 
 }  // namespace Client

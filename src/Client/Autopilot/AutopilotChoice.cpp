@@ -62,36 +62,67 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
+const char* AutopilotAimName(AutopilotAim aim) {
+    static constexpr const char* kNames[] = {"none",      "buy",    "openPopUp", "clean",
+                                             "collect",   "unload", "serve",     "breakCastle",
+                                             "throwBack", "pickUp"};
+    return kNames[static_cast<int>(aim)];
+}
+
 AutopilotGoal ChooseGoal(const AutopilotSight& sight, const std::vector<GivenUp>& givenUp,
                          double now) {
     const auto nearer = [&sight](const SeenPlace& a, const SeenPlace& b) {
         return FlatDistance(a.position, sight.player) < FlatDistance(b.position, sight.player);
     };
-    if (const SeenPlace* zone = Best(
-            sight.payZones, givenUp, now,
-            [&](const SeenPlace& place) { return place.count > 0 && place.count <= sight.cash; },
-            [&](const SeenPlace& a, const SeenPlace& b) {
-                return a.count < b.count || (a.count == b.count && nearer(a, b));
-            })) {
+    const auto any = [](const SeenPlace&) { return true; };
+    const auto affordable = [&](const SeenPlace& place) {
+        return place.count > 0 && place.count <= sight.cash;
+    };
+    const auto cheaper = [&](const SeenPlace& a, const SeenPlace& b) {
+        return a.count < b.count || (a.count == b.count && nearer(a, b));
+    };
+    const auto fuller = [&](const SeenPlace& a, const SeenPlace& b) {
+        return a.count > b.count || (a.count == b.count && nearer(a, b));
+    };
+    const SeenPlace* zone = Best(sight.payZones, givenUp, now, affordable, cheaper);
+    const SeenPlace* popUp = Best(sight.popUpZones, givenUp, now, affordable, cheaper);
+    if (popUp && (!zone || cheaper(*popUp, *zone))) {
+        return {AutopilotAim::OpenPopUp, popUp->position, 0.4f};
+    }
+    if (zone) {
         return {AutopilotAim::Buy, zone->position, 0.4f};
     }
-    const auto takesTrash = [](const SeenPlace& place) { return place.takesTrash; };
+    if (const SeenPlace* hill = Best(sight.dirtyHills, givenUp, now, any, nearer)) {
+        return {AutopilotAim::Clean, hill->position, 0.5f};
+    }
+    const auto takesHeld = [&](const SeenPlace& place) {
+        return (sight.holding & HeldFlag(place.item)) != 0;
+    };
     const SeenPlace* drop =
-        sight.carried > 0 ? Best(sight.dropZones, givenUp, now, takesTrash, nearer) : nullptr;
+        sight.carried > 0 ? Best(sight.dropZones, givenUp, now, takesHeld, nearer) : nullptr;
     if (drop && sight.carried >= sight.capacity) {
         return {AutopilotAim::Unload, drop->position, 0.6f};
     }
-    if (const SeenPlace* pile = Best(
-            sight.pickupZones, givenUp, now, [](const SeenPlace& place) { return place.count > 0; },
-            [&](const SeenPlace& a, const SeenPlace& b) {
-                return a.count > b.count || (a.count == b.count && nearer(a, b));
-            })) {
+    const SeenPlace* pile = Best(
+        sight.pickupZones, givenUp, now, [](const SeenPlace& place) { return place.count > 0; },
+        fuller);
+    if (pile) {
         return {AutopilotAim::Collect, pile->position, 0.6f};
     }
+    if (const SeenPlace* spot = Best(
+            sight.servingSpots, givenUp, now,
+            [](const SeenPlace& place) { return place.count > 0; }, fuller)) {
+        return {AutopilotAim::Serve, spot->position, 0.3f};
+    }
+    if (const SeenPlace* castle = Best(sight.castles, givenUp, now, any, nearer)) {
+        return {AutopilotAim::BreakCastle, castle->position, 0.3f};
+    }
+    if (const SeenPlace* item = Best(sight.seaItems, givenUp, now, any, nearer)) {
+        return {AutopilotAim::ThrowBack, item->position, 0.5f};
+    }
     if (sight.carried < sight.capacity) {
-        if (const SeenPlace* trash = Best(
-                sight.looseTrash, givenUp, now, [](const SeenPlace&) { return true; }, nearer)) {
-            return {AutopilotAim::PickUpTrash, trash->position, 0.3f};
+        if (const SeenPlace* item = Best(sight.looseItems, givenUp, now, any, nearer)) {
+            return {AutopilotAim::PickUp, item->position, 0.3f};
         }
     }
     if (drop) {

@@ -32,6 +32,12 @@ void AutopilotHand::Steer(engine::InputQueue& input, const engine::Screen& scree
     }
 }
 
+void AutopilotHand::Tap(engine::InputQueue& input, glm::vec2 at) {
+    Release(input);
+    input.Push(engine::PointerEvent{engine::PointerPhase::Down, kFinger, at});
+    input.Push(engine::PointerEvent{engine::PointerPhase::Up, kFinger, at});
+}
+
 void AutopilotHand::Release(engine::InputQueue& input) {
     if (down_) {
         input.Push(engine::PointerEvent{engine::PointerPhase::Up, kFinger, at_});

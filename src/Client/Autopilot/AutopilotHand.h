@@ -16,6 +16,9 @@ public:
     /// Presses (if not yet) and drags towards `direction`, in screen pixels (y up); a direction
     /// of length 0 holds the finger where it pressed.
     void Steer(engine::InputQueue& input, const engine::Screen& screen, glm::vec2 direction);
+    /// Lifts the finger, if down, and presses and lifts it at `at`, in screen pixels: a tap on
+    /// a button.
+    void Tap(engine::InputQueue& input, glm::vec2 at);
     /// Lifts the finger, if down.
     void Release(engine::InputQueue& input);
     bool down() const { return down_; }

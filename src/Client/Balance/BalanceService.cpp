@@ -21,9 +21,12 @@ double Rounded(double seconds) {
 }
 
 template <class Service>
-int PurchasesLeft(const Service& service) {
-    return static_cast<int>(std::count_if(service.Elements().begin(), service.Elements().end(),
-                                          [](const auto& data) { return !data.IsUnlock(); }));
+void AddPurchasesLeft(const Service& service, nlohmann::json& left) {
+    for (const auto& data : service.Elements()) {
+        if (!data.IsUnlock()) {
+            left.push_back(data.Tag().Name());
+        }
+    }
 }
 
 }  // namespace
@@ -110,10 +113,23 @@ void BalanceService::OnPurchase(const Gannet::GNTag& tag, const char* kind, int 
 }
 
 int BalanceService::Remaining() const {
-    int left = PurchasesLeft(*_buildingsService) + PurchasesLeft(*_workersService);
+    int left = 0;
+    for (const nlohmann::json& entry : Left()) {
+        left += entry.is_string() ? 1 : entry["levels"].get<int>();
+    }
+    return left;
+}
+
+nlohmann::json BalanceService::Left() const {
+    nlohmann::json left = nlohmann::json::array();
+    AddPurchasesLeft(*_buildingsService, left);
+    AddPurchasesLeft(*_workersService, left);
     for (const PlayerParameterData& parameter : _playerParametersService->Parameters()) {
         const int last = static_cast<int>(parameter.UpgradesData().size()) - 1;
-        left += std::max(0, last - parameter.CurrentUpgradeLevel());
+        if (parameter.CurrentUpgradeLevel() < last) {
+            left.push_back({{"tag", parameter.ParameterTag().Name()},
+                            {"levels", last - parameter.CurrentUpgradeLevel()}});
+        }
     }
     return left;
 }
@@ -154,8 +170,11 @@ nlohmann::json BalanceService::Report() const {
             {"cashPerMinute", perMinute},
             {"cash", std::move(cash)},
             {"earned", _earned},
+            {"visitorsServed", _counts[static_cast<int>(Count::VisitorServed)]},
+            {"beachCycles", _counts[static_cast<int>(Count::BeachCleaned)]},
             {"longestStretchWithoutPurchase", Rounded(LongestStretchWithoutPurchase())},
             {"remaining", Remaining()},
+            {"left", Left()},
             {"everythingBoughtAt", _everythingBoughtAt < 0.0
                                        ? nlohmann::json()
                                        : nlohmann::json(Rounded(_everythingBoughtAt))}};

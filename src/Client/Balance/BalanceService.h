@@ -48,6 +48,16 @@ public:
     /// Starts listening. Throws std::logic_error when a service it listens to is not bound.
     void Init();
 
+    /// What the game's systems tell it, as it happens.
+    enum class Count { VisitorServed, BeachCleaned };
+    void Add(Count what) { ++_counts[static_cast<int>(what)]; }
+    /// Add on `service` where one is bound.
+    static void CountOn(BalanceService* service, Count what) {
+        if (service) {
+            service->Add(what);
+        }
+    }
+
     struct Purchase {
         double time = 0.0;
         std::string tag;
@@ -60,14 +70,17 @@ public:
 
     /// Buildings and workers still to buy, and upgrade levels still to take.
     int Remaining() const;
+    /// What Remaining counts: the tag of each building and worker, and {"tag", "levels"} for
+    /// each upgrade short of its last level.
+    nlohmann::json Left() const;
     /// The longest time from the start, or a purchase, to the next purchase, or to now while
     /// something is left to buy.
     double LongestStretchWithoutPurchase() const;
 
     /// The report: {"duration", "purchases": [{"time", "tag", "kind", "level"?}],
     /// "cashPerMinute": [gained in minute 1, 2, ...], "cash": [[time, count], ...],
-    /// "earned", "longestStretchWithoutPurchase", "remaining", "everythingBoughtAt" (null
-    /// until then)}.
+    /// "earned", "visitorsServed", "beachCycles" (cleanings), "longestStretchWithoutPurchase",
+    /// "remaining", "left", "everythingBoughtAt" (null until then)}.
     nlohmann::json Report() const;
 
 private:
@@ -89,6 +102,7 @@ private:
     std::vector<Purchase> _purchases;
     double _everythingBoughtAt = -1.0;
     std::array<int, 4> _handlers{};
+    std::array<int, 2> _counts{};
 };
 
 }  // namespace Client

@@ -119,6 +119,8 @@ public:
     const ComponentType* Find(std::type_index type) const;
     /// The registered type of a component instance (its most derived type), or null.
     const ComponentType* TypeOf(const Component& component) const;
+    /// Every registered type, in the order of registration.
+    const std::vector<std::unique_ptr<ComponentType>>& types() const { return types_; }
 
 private:
     ComponentType& Add(std::string name, std::type_index type);

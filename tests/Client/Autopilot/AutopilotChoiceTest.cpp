@@ -11,8 +11,8 @@ AutopilotSight Beach() {
     sight.capacity = 5;
     sight.payZones = {{{10, 0, 0}, 200}, {{-8, 0, 0}, 40}, {{3, 0, 0}, 900}};
     sight.pickupZones = {{{0, 0, 6}, 3}, {{0, 0, -9}, 12}};
-    sight.dropZones = {{{5, 0, 5}, 0, true}, {{2, 0, 2}, 0, false}};
-    sight.looseTrash = {{{-1, 0, -1}, 1}, {{7, 0, 7}, 1}};
+    sight.dropZones = {{{5, 0, 5}, 0, CarriedItem::Trash}, {{2, 0, 2}, 0, CarriedItem::Lounger}};
+    sight.looseItems = {{{-1, 0, -1}, 1, CarriedItem::Trash}, {{7, 0, 7}, 1, CarriedItem::Trash}};
     return sight;
 }
 
@@ -37,19 +37,86 @@ TEST(AutopilotChoice, GoesFirstForTheCheapestOpenZoneItCanAfford) {
 
 TEST(AutopilotChoice, FullHandsAreUnloadedWhereTrashIsTakenAndLooseTrashWaitsForRoom) {
     AutopilotSight sight = Beach();
+    sight.holding = HeldFlag(CarriedItem::Trash);
     sight.carried = 5;
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Unload);
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(5, 0, 5));  // not the other zone
 
     sight.carried = 2;
     sight.pickupZones.clear();
-    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::PickUpTrash);
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::PickUp);
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(-1, 0, -1));  // the nearest
 
-    sight.looseTrash.clear();
+    sight.holding |= HeldFlag(CarriedItem::Lounger);  // mixed hands unload where either goes
+    sight.carried = 5;
+    sight.dropZones[0].position = {20, 0, 20};
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(2, 0, 2));
+    sight.carried = 2;
+
+    sight.looseItems.clear();
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Unload);
     sight.carried = 0;
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::None);
+}
+
+TEST(AutopilotChoice, APopUpOfferCheaperThanEveryOpenZoneIsBoughtThere) {
+    AutopilotSight sight = Beach();
+    sight.cash = 100;
+    sight.popUpZones = {{{-7, 0, -2}, 30}, {{10, 0, -1}, 0}};  // the second offers nothing
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::OpenPopUp);
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(-7, 0, -2));
+    sight.popUpZones[0].count = 50;  // dearer than the zone's 40
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Buy);
+}
+
+TEST(AutopilotChoice, ADirtyBeachIsCleanedBeforeAnyChoreButBuying) {
+    AutopilotSight sight = Beach();
+    sight.holding = HeldFlag(CarriedItem::Trash);
+    sight.carried = 5;  // full hands, the piles and a queue all wait
+    sight.servingSpots = {{{-13, 0, -10}, 4}};
+    sight.dirtyHills = {{{6, 0, 8}}, {{-3, 0, 5}}};
+    sight.castles = {{{1, 0, 1}}};
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Clean);
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(-3, 0, 5));  // the nearest hill
+    sight.cash = 40;
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Buy);
+}
+
+TEST(AutopilotChoice, ChoresComeInTheirOrder) {
+    // Each row adds what outranks the row below it.
+    AutopilotSight sight;
+    sight.capacity = 5;
+    const struct {
+        void (*add)(AutopilotSight&);
+        AutopilotAim aim;
+    } rows[] = {
+        {[](AutopilotSight& s) {
+             s.looseItems = {{{4, 0, 4}, 1, CarriedItem::Lounger}};
+         },
+         AutopilotAim::PickUp},
+        {[](AutopilotSight& s) {
+             s.seaItems = {{{0, 0, 9}}};
+         },
+         AutopilotAim::ThrowBack},
+        {[](AutopilotSight& s) {
+             s.castles = {{{2, 0, 7}}};
+         },
+         AutopilotAim::BreakCastle},
+        {[](AutopilotSight& s) {
+             s.servingSpots = {{{-13, 0, -10}, 0}, {{0, 0, -11}, 2}};
+         },
+         AutopilotAim::Serve},
+        {[](AutopilotSight& s) {
+             s.pickupZones = {{{-4, 0, -2}, 0}, {{-6, 0, -2}, 3}};
+         },
+         AutopilotAim::Collect},
+    };
+    for (const auto& row : rows) {
+        row.add(sight);
+        EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, row.aim) << AutopilotAimName(row.aim);
+    }
+    sight.pickupZones.clear();
+    EXPECT_EQ(ChooseGoal(sight, {}, 0.0).position, glm::vec3(0, 0, -11));  // the one with a queue
 }
 
 TEST(AutopilotChoice, APlaceGivenUpIsLeftOutUntilItsTime) {

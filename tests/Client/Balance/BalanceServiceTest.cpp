@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace Client {
@@ -53,6 +54,11 @@ TEST_F(BalanceServiceTest, PurchasesCashAndTheLongestQuietStretchAreTimed) {
     EXPECT_NEAR(report["longestStretchWithoutPurchase"].get<double>(), 80.0, 0.1);
     EXPECT_TRUE(report["everythingBoughtAt"].is_null());
     EXPECT_EQ(report["cash"].back()[1], 17);
+    const nlohmann::json& left = report["left"];
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Buildings/Bar"), 0) << left.dump();
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Buildings/Sunbeds"), 1) << left.dump();
+    const nlohmann::json capacity = {{"tag", "PlayerParameters/StackCapacity"}, {"levels", 3}};
+    EXPECT_EQ(std::count(left.begin(), left.end(), capacity), 1) << left.dump();
 }
 
 TEST_F(BalanceServiceTest, BuyingTheLastThingMarksTheTimeAndEndsTheQuietStretch) {
@@ -77,6 +83,7 @@ TEST_F(BalanceServiceTest, BuyingTheLastThingMarksTheTimeAndEndsTheQuietStretch)
     After(run, 30.0, "");
     const nlohmann::json report = Report(run);
     EXPECT_EQ(report["remaining"], 0);
+    EXPECT_TRUE(report["left"].empty());
     EXPECT_NEAR(report["everythingBoughtAt"].get<double>(), lines.size() * 1.0, 0.1);
     EXPECT_LT(report["longestStretchWithoutPurchase"].get<double>(), 1.1);
 }

@@ -17,6 +17,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/GNEntityMappingService.h"
@@ -28,8 +29,13 @@
 
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -284,6 +290,54 @@ TEST_F(GameAuthoringsTest, AuthoredValuesTheSystemsCannotUseAreLoadErrors) {
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
         }
         EXPECT_EQ(runtime.graph.Find("Carrier"), nullptr) << "nothing is left half-loaded";
+    }
+}
+
+// Every component type named in `node` or below it.
+void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
+    if (node.is_object()) {
+        if (const auto type = node.find("type"); type != node.end() && type->is_string()) {
+            types.insert(type->get<std::string>());
+        }
+    }
+    if (node.is_structured()) {
+        for (const nlohmann::json& child : node) {
+            CollectTypes(child, types);
+        }
+    }
+}
+
+TEST(GameAuthoringsInTheLevel, EveryAuthoringIsUsedInTheLevelOrItsTemplates) {
+    // Requests the game's systems add to a visitor or a MAX badge and take off again: authored,
+    // a bubble or an arrow would stay for good, so the level has none.
+    const std::map<std::string, std::string> addedByTheGame = {
+        {"_RequestCounterNotification", "a counter's bubble, asked for by its visitor's wish"},
+        {"_RequestEmojiNotification", "a visitor's face, asked for while it cries"},
+        {"_RequestTextNotification", "a visitor's line, asked for while it waits"},
+        {"_ScreenNotificationArrowTarget", "the arrow to a full stack's MAX badge"},
+    };
+    std::set<std::string> used;
+    for (const char* folder : {"scenes", "prefabs"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(
+                 std::filesystem::path(BEACH_ASSETS_DIR) / folder)) {
+            if (entry.path().extension() == ".json") {
+                std::ifstream file(entry.path());
+                CollectTypes(nlohmann::json::parse(file), used);
+            }
+        }
+    }
+    engine::ComponentRegistry registry;
+    RegisterGameAuthorings(registry);
+    std::vector<std::string> unused;
+    for (const auto& type : registry.types()) {
+        if (!used.contains(type->name()) && !addedByTheGame.contains(type->name())) {
+            unused.push_back(type->name());
+        }
+    }
+    EXPECT_TRUE(unused.empty()) << "not used in the level or its templates: "
+                                << nlohmann::json(unused).dump();
+    for (const auto& [name, why] : addedByTheGame) {
+        EXPECT_FALSE(used.contains(name)) << name << " is used now: take it off the list";
     }
 }
 

@@ -1,6 +1,8 @@
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/DropModule/Systems/DropZoneSystem.h"
+#include "Client/Features/StackModule/Components/StackParent.h"
 #include "Client/Features/StackModule/StackTestWorld.h"
+#include "Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +113,22 @@ TEST_F(DropZoneSystemTest, OfTwoCarriersOnlyTheFirstUnloadsEachCooldown) {
     EXPECT_FALSE(HandedTo(c, zone));
     Frames(7);
     EXPECT_TRUE(HandedTo(c, zone)) << "once the first has nothing left";
+}
+
+TEST_F(DropZoneSystemTest, AZoneThatTakesNothingLetsACarrierOfChildStacksPass) {
+    // A counter's stock that takes nothing still admits the player, whose hands are child
+    // stacks each for its own items.
+    const Thing hands = Carrier(1, -1);
+    const Thing carrier = Object("Carrier");
+    world->GetPool<StackParent>().Add(carrier.entity).stacks = {{{kTrash}, hands.object}};
+    Rest(Trash(), hands);
+    const Thing zone = TrashZone();
+    Get<DropZone>(zone).dropItemTags.clear();
+    const test_support::LogCapture log;
+    Admit(zone, carrier);
+    Frames(3);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_EQ(Columns(hands)[0].size(), 1u);
 }
 
 }  // namespace

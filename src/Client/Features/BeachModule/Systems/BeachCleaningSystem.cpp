@@ -55,6 +55,7 @@ void BeachCleaningSystem::Tick(engine::ecs::Systems& /*systems*/) {
             beach.walkCount = 0;
             _dirty->Del(beachEntity);
             SoundService::PlayOn(_sounds, Sound::BeachClean);
+            BalanceService::CountOn(_balance, BalanceService::Count::BeachCleaned);
             _delays->Add(beachEntity).time = _settings->BeachSettings().Delay();
         }
     }

@@ -8,6 +8,7 @@
 // Delay on.
 // Runs: in the fixed-step group, after the castle cleaning and before the player's animator.
 
+#include "Client/Balance/BalanceService.h"
 #include "Client/ECS/Components/Delay.h"
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/BeachModule/Components/Beach.h"
@@ -29,7 +30,9 @@ class BeachCleaningSystem final : public Gannet::GNECSSystem {
     GN_TYPE(BeachCleaningSystem, GNECSSystem)
 public:
     static void DescribeInjection(Gannet::GNInjection<BeachCleaningSystem>& injection) {
-        injection.Field(&BeachCleaningSystem::_settings).Field(&BeachCleaningSystem::_sounds);
+        injection.Field(&BeachCleaningSystem::_settings)
+            .Field(&BeachCleaningSystem::_sounds)
+            .Field(&BeachCleaningSystem::_balance);
     }
 
 protected:
@@ -45,6 +48,8 @@ private:
 
     GameSettingsService* _settings = nullptr;
     SoundService* _sounds = nullptr;
+    /// Counts each cleaning; none bound, none counted.
+    BalanceService* _balance = nullptr;
     engine::ecs::World* _world = nullptr;
     engine::ecs::Filter* _dirtyBeaches = nullptr;
     engine::ecs::Pool<Beach>* _beaches = nullptr;

@@ -32,6 +32,11 @@ void DropZoneSystem::Tick(engine::ecs::Systems& /*systems*/) {
 }
 
 bool DropZoneSystem::Unload(int zone, const DropZone& settings, int carrier) {
+    // A zone listing nothing (a counter's stock that is only handed out from) takes nothing, and
+    // so needs none of the carrier's stacks.
+    if (settings.dropItemTags.empty()) {
+        return false;
+    }
     Stack& stack = _rules.StackFor(carrier, &settings.dropItemTags);
     // The highest-placed accepted item: the greatest index over the columns, the first column
     // on a tie; an item under one the zone does not take counts too.

@@ -66,6 +66,7 @@ void IssueZoneSystem::Serve(int counter, const IssueZone& zone, const CounterPla
         _wishes->Del(visitor);
     }
     OrderPayment(counter, zone, visitor);
+    BalanceService::CountOn(_balance, BalanceService::Count::VisitorServed);
     std::vector<engine::ecs::PackedEntity>& queue = places.line->Queue;
     queue.erase(queue.begin());
     _waits->Del(visitor);

@@ -9,6 +9,7 @@
 // every 0.1 s) and lets the visitor go: out of the queue, Wait removed, UpdateQueue added.
 // Runs: in the per-frame group, after the start-up and unlocking systems.
 
+#include "Client/Balance/BalanceService.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/BuyerModule/Components/Wait.h"
 #include "Client/Features/InteractionZoneModule/Components/CanInteract.h"
@@ -31,7 +32,9 @@ class IssueZoneSystem final : public Gannet::GNECSSystem {
     GN_TYPE(IssueZoneSystem, GNECSSystem)
 public:
     static void DescribeInjection(Gannet::GNInjection<IssueZoneSystem>& injection) {
-        injection.Field(&IssueZoneSystem::_products).Field(&IssueZoneSystem::_items);
+        injection.Field(&IssueZoneSystem::_products)
+            .Field(&IssueZoneSystem::_items)
+            .Field(&IssueZoneSystem::_balance);
     }
 
 protected:
@@ -52,6 +55,8 @@ private:
 
     ProductsService* _products = nullptr;
     ItemService* _items = nullptr;
+    /// Counts each visitor served; none bound, none counted.
+    BalanceService* _balance = nullptr;
     IssueZoneRules _rules;
     StackRules _stackRules;
     engine::ecs::World* _world = nullptr;
