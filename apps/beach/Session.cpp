@@ -28,15 +28,19 @@ bool Booting(const engine::Runtime& runtime) {
     return runtime.graph.FindScene(kLoadingSceneName) != nullptr || runtime.scenes.isLoading();
 }
 
-engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands) {
+engine::Routine RunCommands(engine::Runtime& runtime, std::vector<std::string> commands,
+                            std::size_t& commandsLeft) {
     do {
         co_await engine::NextFrame{};
     } while (Booting(runtime));
     for (const std::string& command : commands) {
+        --commandsLeft;
         const engine::ConsoleResult result = runtime.console.Execute(command);
         if (!result.ok) {
             fmt::print(stderr, "beach: --exec '{}': {}\n", engine::Excerpt(command), result.text);
             runtime.RequestQuit(1);
+            // Said already: the rest are not run on purpose.
+            commandsLeft = 0;
             co_return;
         }
         fmt::print("beach: {}: {}\n", engine::Excerpt(command), result.text);
@@ -75,13 +79,26 @@ engine::Routine HandToTheAutopilot(engine::Runtime& runtime) {
     runtime.graph.CreateObject("Autopilot").AddComponent<Client::Autopilot>();
 }
 
-void ExecuteAfterStart(engine::Runtime& runtime, const Options& options) {
+void ExecuteAfterStart(engine::Runtime& runtime, const Options& options,
+                       std::size_t& commandsLeft) {
     if (!options.exec.empty()) {
-        runtime.routines.Start(RunCommands(runtime, options.exec));
+        commandsLeft = options.exec.size();
+        runtime.routines.Start(RunCommands(runtime, options.exec, commandsLeft));
     }
     if (options.autoplay) {
         runtime.routines.Start(HandToTheAutopilot(runtime));
     }
+}
+
+bool AllCommandsRan(std::size_t commandsLeft) {
+    if (commandsLeft == 0) {
+        return true;
+    }
+    fmt::print(stderr,
+               "beach: --exec: the run ended before the game had started, so {} command(s) did not run "
+               "(give it more --frames)\n",
+               commandsLeft);
+    return false;
 }
 
 bool WriteState(const engine::Runtime& runtime, const Options& options) {

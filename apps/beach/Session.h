@@ -5,6 +5,8 @@
 
 #include "Options.h"
 
+#include <cstddef>
+
 namespace engine {
 class Runtime;
 }
@@ -23,8 +25,12 @@ void OpenRemoteConfig(engine::Runtime& runtime, const Options& options);
 /// Queues the --exec commands for the end of the first frame, when the scene has started (after
 /// the loading scene, when the game boots through it), and with --autoplay hands the game to
 /// the autopilot then. Each command prints its result; a failing one prints one error line and
-/// ends the run with exit code 1.
-void ExecuteAfterStart(engine::Runtime& runtime, const Options& options);
+/// ends the run with exit code 1. `commandsLeft` (which must outlive the runtime) counts the
+/// commands not yet run.
+void ExecuteAfterStart(engine::Runtime& runtime, const Options& options, std::size_t& commandsLeft);
+
+/// Whether every --exec command ran; if not, prints one error line (the run ended too soon).
+bool AllCommandsRan(std::size_t commandsLeft);
 
 /// Writes the --state-out document, if asked; returns false (after one error line) when it
 /// cannot be written.

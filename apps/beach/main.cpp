@@ -38,13 +38,13 @@ engine::RuntimeSettings RuntimeSettingsOf(const beach::Options& options) {
 }
 
 // The game's types, its scene and what runs after start-up: the same for both drivers.
-void LoadGame(engine::Runtime& runtime, const beach::Options& options) {
+void LoadGame(engine::Runtime& runtime, const beach::Options& options, std::size_t& commandsLeft) {
     Client::RegisterGame(runtime);
     beach::OpenSave(runtime, options);
     beach::OpenRemoteConfig(runtime, options);
     Client::SafeAreaView::SetSim(options.simulateDevice);
     runtime.graph.SetActiveScene(runtime.scenes.LoadScene(options.scene));
-    beach::ExecuteAfterStart(runtime, options);
+    beach::ExecuteAfterStart(runtime, options, commandsLeft);
 }
 
 // Read before anything loads, so that a broken script stops the run at once.
@@ -93,10 +93,11 @@ engine::HeadlessSummary RunStretches(engine::HeadlessDriver& driver, const engin
 
 int RunHeadless(const beach::Options& options) {
     std::optional<engine::InputScript> script = LoadInputScript(options);
+    std::size_t commandsLeft = 0;
     engine::Runtime runtime(RuntimeSettingsOf(options));
     // The virtual screen the UI and the camera work on.
     runtime.screen.Resize(options.windowWidth, options.windowHeight);
-    LoadGame(runtime, options);
+    LoadGame(runtime, options, commandsLeft);
 
     engine::HeadlessDriver driver(runtime);
     if (script) {
@@ -104,7 +105,8 @@ int RunHeadless(const beach::Options& options) {
     }
     const engine::HeadlessSummary summary = RunStretches(
         driver, runtime, options.frames > 0 ? options.frames : 600, options.progressFrames);
-    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options)) {
+    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options) ||
+        !beach::AllCommandsRan(commandsLeft)) {
         return 1;
     }
     if (runtime.exitCode() != 0) {
@@ -118,6 +120,7 @@ int RunHeadless(const beach::Options& options) {
 // The window opens before the scene loads, so that the scene starts on the real screen size.
 int RunWindowed(const beach::Options& options) {
     std::optional<engine::InputScript> script = LoadInputScript(options);
+    std::size_t commandsLeft = 0;
     engine::Runtime runtime(RuntimeSettingsOf(options));
     engine::WindowSettings settings;
     settings.width = options.windowWidth;
@@ -143,7 +146,7 @@ int RunWindowed(const beach::Options& options) {
         fmt::print(stderr, "beach: {}\n", error.what());
         return 1;
     }
-    LoadGame(runtime, options);
+    LoadGame(runtime, options, commandsLeft);
 
     engine::WindowSummary summary;
     try {
@@ -152,7 +155,8 @@ int RunWindowed(const beach::Options& options) {
         fmt::print(stderr, "beach: screenshot: {}\n", error.what());
         return 1;
     }
-    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options)) {
+    if (!beach::WriteState(runtime, options) || !beach::WriteReport(runtime, options) ||
+        !beach::AllCommandsRan(commandsLeft)) {
         return 1;
     }
     if (runtime.exitCode() != 0) {

@@ -27,6 +27,18 @@ struct ObjectsSpawner {
     float delayBetweenSpawn = 0.0f;
     /// Seconds left before the next object; 0 at first, so the first comes at once.
     float currentDelayTimer = 0.0f;
+
+    /// Reset in place by its pool: the template's id keeps its storage, where a fresh template
+    /// would make a new random id for every payment.
+    void Reset() {
+        objectPrefab.Reset();
+        count = 0;
+        targetPosition = glm::vec3(0.0f);
+        targetRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        pickupTargetEntity = {};
+        delayBetweenSpawn = 0.0f;
+        currentDelayTimer = 0.0f;
+    }
 };
 
 }  // namespace Client

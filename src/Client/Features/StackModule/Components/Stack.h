@@ -32,6 +32,20 @@ struct Stack {
         stack.StacksContent.assign(stack.stackTargetTransforms.size(), {});
     }
 
+    /// Before an item joins `column`: a bounded stack's column takes room at once for all it
+    /// can hold (items go to the shortest column), so that filling it allocates only once.
+    void MakeRoom(std::vector<StackContent>& column) const {
+        if (maxObjStackCount <= 0 || column.size() < column.capacity()) {
+            return;
+        }
+        const std::size_t columns = StacksContent.size();
+        const std::size_t perColumn =
+            (static_cast<std::size_t>(maxObjStackCount) + columns - 1) / columns;
+        if (column.size() < perColumn) {
+            column.reserve(perColumn);
+        }
+    }
+
     /// Every item goes to a column: a stack has at least one, each on an anchor.
     static void Validate(const Stack& stack) {
         if (stack.stackTargetTransforms.empty()) {

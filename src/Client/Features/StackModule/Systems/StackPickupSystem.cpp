@@ -47,6 +47,7 @@ void StackPickupSystem::Accept(int item, const PickupAction& request, Stack& sta
     if (!request.DestroyOnComplete) {
         std::vector<StackContent>& entries = stack.StacksContent[column];
         offset = GetOffset(BoundsOf(item), entries);
+        stack.MakeRoom(entries);
         entries.emplace_back(_world->PackEntity(item), offset);
     }
     StackMove& move = _moves->Add(item);
