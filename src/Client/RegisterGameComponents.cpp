@@ -3,6 +3,8 @@
 #include "Client/ECS/GameAuthorings.h"
 #include "Client/Features/BeachModule/BeachPollutionProgressView.h"
 #include "Client/Features/BeachModule/ControlSandToolWidthView.h"
+#include "Client/Features/GuidanceModule/GuidanceStepView.h"
+#include "Client/Features/GuidanceModule/GuidanceToggleView.h"
 #include "Client/Features/PayZoneModule/PayZoneElementView.h"
 #include "Client/Graphs/RegisterGameGraphTypes.h"
 #include "Client/Joystick/DynamicJoystickView.h"
@@ -51,6 +53,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     registry.Register<StackFillView>("StackFillView");
     registry.Register<PayZoneElementView>("PayZoneElementView");
     registry.Register<SoundToggleView>("SoundToggleView");
+    registry.Register<GuidanceToggleView>("GuidanceToggleView");
+    registry.Register<GuidanceStepView>("GuidanceStepView");
     registry.Register<ItemElementView>("ItemElementView");
     registry.Register<EscapeButtonView>("EscapeButtonView");
     registry.Register<UpgradePlayerParametersPopUpView>("UpgradePlayerParametersPopUpView");

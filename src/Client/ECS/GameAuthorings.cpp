@@ -20,6 +20,7 @@
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
+#include "Client/Features/GuidanceModule/Components/GuidanceArrow.h"
 #include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
 #include "Client/Features/IssueZoneModule/Components/GettingZone.h"
 #include "Client/Features/IssueZoneModule/Components/GivingZone.h"
@@ -86,6 +87,7 @@ void RegisterGameAuthorings(engine::ComponentRegistry& registry) {
     registry.Register<GNComponent<GivingZone>>("_GivingZone");
     registry.Register<GNComponent<GraphicChanger>>("_GraphicChanger");
     registry.Register<GNComponent<GraphicTransformRef>>("_GraphicTransformRef");
+    registry.Register<GNComponent<GuidanceArrow>>("_GuidanceArrow");
     registry.Register<GNComponent<Hill>>("_Hill");
     registry.Register<GNComponent<Init>>("_Init");
     registry.Register<GNComponent<InteractionZone>>("_InteractionZone");

@@ -37,6 +37,7 @@
 #include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneDropSystem.h"
 #include "Client/Features/GeneratorZoneModule/Systems/GeneratorZonePickupSystem.h"
 #include "Client/Features/GeneratorZoneModule/Systems/GeneratorZoneWaitSystem.h"
+#include "Client/Features/GuidanceModule/Systems/GuidanceSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/InteractionZoneTimerSystem.h"
 #include "Client/Features/InteractionZoneModule/Systems/SimpleInteractionZoneSystem.h"
@@ -195,6 +196,7 @@ const ContextPipelines& GamePipelines() {
                 Make<HillScalingSystem>(),
                 Make<SetDirtyAsPickableSystem>(),
                 Make<SetMaxIndicatorScreenNotificationArrowTargetSystem>(),
+                Make<GuidanceSystem>(),
                 Make<ObjectsSwitcherSystem>(),
                 Make<StackAnimateHandSystem>(),
                 Make<CastleDestroySystem>(),

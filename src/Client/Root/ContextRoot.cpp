@@ -2,6 +2,7 @@
 
 #include "Client/Balance/BalanceService.h"
 #include "Client/Databases/GameDatabases.h"
+#include "Client/Features/GuidanceModule/GuidanceService.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Client/Services/InputService.h"
@@ -154,6 +155,7 @@ void ContextRoot::BindServices(IGNContainer& container) {
     container.Bind<PlayerParametersService>(std::make_unique<PlayerParametersService>());
     container.Bind<SoundService>(std::make_unique<SoundService>(runtime.audio));
     container.Bind<BalanceService>(std::make_unique<BalanceService>(runtime.time));
+    container.Bind<GuidanceService>(std::make_unique<GuidanceService>());
 }
 
 void ContextRoot::Init(IGNContainer& container) {

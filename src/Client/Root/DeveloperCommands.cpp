@@ -151,6 +151,7 @@ DeveloperCommands::DeveloperCommands(engine::Runtime& runtime, Gannet::IGNContai
     RegisterVisitors();
     RegisterStaff();
     RegisterNotifications();
+    RegisterGuidance(container);
 }
 
 DeveloperCommands::~DeveloperCommands() {
@@ -166,6 +167,7 @@ DeveloperCommands::~DeveloperCommands() {
     UnregisterVisitors();
     UnregisterStaff();
     UnregisterNotifications();
+    UnregisterGuidance();
     for (const char* section :
          {"wallet", "moneyLabels", "balance", "buildings", "workers", "parameters", "player"}) {
         runtime_.state.Remove(section);

@@ -58,7 +58,9 @@
 // role, what it is doing, where it is and how many items it carries); and, for the
 // notifications (DeveloperCommandsNotifications.cpp), "bubbles" (every live bubble: its kind,
 // text, counter or emoji, the text or the icon it shows, and its requester's name, null
-// without one).
+// without one); and, for the guidance (DeveloperCommandsGuidance.cpp), the command
+// SetGuidance on|off (as the HUD's switch: saved) and "guidance" (whether it is on, the
+// first-session step shown, the next goal and whether the ground arrow points at it).
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json_fwd.hpp>
@@ -97,6 +99,7 @@ class WorkersService;
 class PlayerParametersService;
 class SoundService;
 class BalanceService;
+class GuidanceService;
 
 class DeveloperCommands {
 public:
@@ -182,6 +185,11 @@ private:
     void RegisterNotifications();
     void UnregisterNotifications();
     nlohmann::json Bubbles() const;
+    // The guidance's command and report section (DeveloperCommandsGuidance.cpp).
+    void RegisterGuidance(Gannet::IGNContainer& container);
+    void UnregisterGuidance();
+    std::string SetGuidance(std::span<const std::string> args) const;
+    nlohmann::json GuidanceReport() const;
 
     engine::Runtime& runtime_;
     Gannet::IGNTagsService& tags_;
@@ -218,6 +226,8 @@ private:
     engine::ecs::Filter* counterZones_ = nullptr;
     engine::ecs::Filter* staff_ = nullptr;
     engine::ecs::Filter* bubbles_ = nullptr;
+    /// Null in a scene without guidance.
+    GuidanceService* guidance_ = nullptr;
 };
 
 }  // namespace Client

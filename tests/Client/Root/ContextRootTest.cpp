@@ -6,6 +6,7 @@
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/ProductsService.h"
 #include "Client/Balance/BalanceService.h"
+#include "Client/Features/GuidanceModule/GuidanceService.h"
 #include "Client/Services/SaveService.h"
 #include "Client/Services/SoundService.h"
 #include "Client/Services/WorkersService.h"
@@ -240,7 +241,7 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     IGNContainer& container = *GNContextRoot::Container();
     const std::vector<Gannet::GNObject*> bindings = container.Bindings();
 
-    ASSERT_EQ(bindings.size(), 20u);
+    ASSERT_EQ(bindings.size(), 21u);
     EXPECT_EQ(bindings[0], &container);
     EXPECT_NE(dynamic_cast<Gannet::GNTagsDatabase*>(bindings[1]), nullptr);
     EXPECT_NE(dynamic_cast<Gannet::GNEventsDatabase*>(bindings[2]), nullptr);
@@ -266,6 +267,7 @@ TEST_F(ContextRootTest, BindsTheDatabasesInOrderThenTheServices) {
     EXPECT_EQ(bindings[17], container.Resolve<PlayerParametersService>());
     EXPECT_EQ(bindings[18], container.Resolve<SoundService>());
     EXPECT_EQ(bindings[19], container.Resolve<BalanceService>());
+    EXPECT_EQ(bindings[20], container.Resolve<GuidanceService>());
     // The tags service was injected with the bound database.
     EXPECT_NE(container.Resolve<Gannet::IGNTagsService>()->GetGNTagByName("Items/Cash"), nullptr);
 }
