@@ -99,9 +99,13 @@ std::string RenderTable(const GNGenerationData& table, std::string_view source) 
             const bool fits =
                 opening.size() + idArgument.size() + 1 + nameArgument.size() <= kColumnLimit;
             out << "    static const " << table.GNType << "& " << name << "() {\n"
-                << opening << idArgument
-                << (fits ? std::string(" ") : "\n" + std::string(opening.size(), ' '))
-                << nameArgument << "\n"
+                << opening << idArgument;
+            if (fits) {
+                out << ' ';
+            } else {
+                out << '\n' << std::string(opening.size(), ' ');
+            }
+            out << nameArgument << "\n"
                 << "        return value;\n"
                 << "    }\n";
         }

@@ -1,6 +1,7 @@
 #include "Client/Autopilot/AutopilotChoice.h"
 
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #include "Client/Root/ContextRoot.h"
 
+#include "Client/Balance/BalanceService.h"
 #include "Client/Databases/GameDatabases.h"
 #include "Client/Features/GuidanceModule/GuidanceService.h"
-#include "Client/Balance/BalanceService.h"
 #include "Client/Services/BuildingsService.h"
 #include "Client/Services/GameSettingsService.h"
 #include "Client/Services/InputService.h"
@@ -18,6 +18,8 @@
 #include "Engine/Scene/SceneGraph.h"
 #include "Gannet/Analytics/GNAnalyticsProvider.h"
 #include "Gannet/Analytics/GNAnalyticsService.h"
+#include "Gannet/Core/GNContainer.h"
+#include "Gannet/Core/GNDataError.h"
 #include "Gannet/Core/GNDatabase.h"
 #include "Gannet/Core/GNDatabaseLoader.h"
 #include "Gannet/Core/GNDebug.h"
@@ -30,9 +32,11 @@
 
 #include <any>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Client {
 
@@ -58,22 +62,63 @@ void ContextRoot::Setup(IGNContainer& container) {
     GNDebug::Log("Context Root Setup Container");
 }
 
-void ContextRoot::BindDatabases(IGNContainer& container) {
+namespace {
+
+// A remote value that does not fit its database, told apart from a broken asset file.
+class RemoteValueRefused : public Gannet::GNDataError {
+public:
+    using Gannet::GNDataError::GNDataError;
+};
+
+}  // namespace
+
+std::vector<std::unique_ptr<Gannet::GNDatabase>> ContextRoot::LoadDatabases() const {
     engine::Runtime& runtime = engine::Runtime::Of(graph());
     Gannet::GNDatabaseLoader loader;
     RegisterGameDatabases(loader);
+    // Each database is checked against those before it here, so that remote values the game
+    // refuses leave nothing bound in the real container.
+    Gannet::GNContainer checked;
+    std::vector<std::unique_ptr<Gannet::GNDatabase>> loaded;
     for (const engine::AssetKey& key : databases) {
         std::unique_ptr<Gannet::GNDatabase> database = loader.Load(runtime.catalog, key.key);
         // Checked as authored, then as overridden, so that the error names where the bad
         // reference came from.
-        database->CheckReferences(container, runtime.catalog.PathOf(key.key)->string());
+        database->CheckReferences(checked, runtime.catalog.PathOf(key.key)->string());
         if (!database->RemoteKey().empty()) {
             const std::string json = runtime.remoteConfig().GetJson(database->RemoteKey(), "{}");
-            if (!json.empty()) {
-                database->UpdateRemoteData(json);
-                database->CheckReferences(container, database->RemoteSource());
+            try {
+                if (!json.empty()) {
+                    database->UpdateRemoteData(json);
+                    database->CheckReferences(checked, database->RemoteSource());
+                }
+            } catch (const Gannet::GNDataError& error) {
+                throw RemoteValueRefused(error.what());
             }
         }
+        checked.Bind(database.get());
+        loaded.push_back(std::move(database));
+    }
+    return loaded;
+}
+
+void ContextRoot::BindDatabases(IGNContainer& container) {
+    engine::RemoteConfig& remote = engine::Runtime::Of(graph()).remoteConfig();
+    std::vector<std::unique_ptr<Gannet::GNDatabase>> loaded;
+    for (bool applied = false; !applied;) {
+        try {
+            loaded = LoadDatabases();
+            applied = true;
+        } catch (const RemoteValueRefused& error) {
+            // The values in force give way to those before them (fetched to cached to
+            // default); with none before them, the game cannot start.
+            if (!remote.Refuse(error.what())) {
+                throw;
+            }
+        }
+    }
+    remote.Confirm();
+    for (std::unique_ptr<Gannet::GNDatabase>& database : loaded) {
         container.Bind(std::unique_ptr<Gannet::GNObject>(std::move(database)));
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The game's composition root, one per game scene. When its object is created it binds the data
 // assets in `databases` (each with its remote override, and each checked against those bound
-// before it: an item's tag must be in the tags database) and the services, in the fixed order
+// before it: an item's tag must be in the tags database; remote values that do not fit are
+// refused, for those before them) and the services, in the fixed order
 // that their Init methods rely on; when it starts it has the pools made (every service is
 // initialised and its level open by then), then builds the fixed-step, per-frame and late
 // system groups over the default world from the game's pipelines. Each group then runs at its
@@ -17,6 +18,7 @@
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/FieldCodec.h"
 #include "Gannet/Core/GNContextRoot.h"
+#include "Gannet/Core/GNDatabase.h"
 #include "Gannet/Pools/GNSplitPoolService.h"
 
 #include <memory>
@@ -59,6 +61,11 @@ protected:
 private:
     static constexpr int kFallbackFrameRate = 60;
 
+    /// The databases read from their files with the remote values in force applied, each
+    /// checked against those before it. Throws GNDataError for a broken file or a remote value
+    /// that does not fit.
+    std::vector<std::unique_ptr<Gannet::GNDatabase>> LoadDatabases() const;
+    /// The loaded databases; remote values the game refuses give way to those before them.
     void BindDatabases(Gannet::IGNContainer& container);
     void BindServices(Gannet::IGNContainer& container);
     /// A group over `world` sharing `container`, holding `systems` and initialised; if an

@@ -131,7 +131,7 @@ private:
         std::string reason(what);
         const std::string quoted = "'" + token + "'";
         if (const auto at = reason.find(quoted); at != std::string::npos) {
-            reason.replace(at, quoted.size(), "'" + Excerpt(token, 40) + "'");
+            reason.replace(at, quoted.size(), fmt::format("'{}'", Excerpt(token, 40)));
         }
         return reason;
     }

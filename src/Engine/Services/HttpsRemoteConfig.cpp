@@ -150,7 +150,34 @@ Routine HttpsRemoteConfig::Fetch(nlohmann::json userAttributes, nlohmann::json a
     }
     values_ = RemoteValuesOf(*answer);
     origin_ = RemoteConfigOrigin::Fetched;
-    WriteCache(*answer);
+    unconfirmed_ = answer->dump();
+}
+
+void HttpsRemoteConfig::Confirm() {
+    if (!unconfirmed_.empty()) {
+        WriteCache(unconfirmed_);
+        unconfirmed_.clear();
+    }
+}
+
+bool HttpsRemoteConfig::Refuse(std::string_view reason) {
+    if (origin_ == RemoteConfigOrigin::Default) {
+        return false;
+    }
+    const bool fetched = origin_ == RemoteConfigOrigin::Fetched;
+    unconfirmed_.clear();
+    if (fetched && cached_) {
+        values_ = *cached_;
+        origin_ = RemoteConfigOrigin::Cached;
+    } else {
+        values_.clear();
+        cached_.reset();
+        origin_ = RemoteConfigOrigin::Default;
+    }
+    LogWarning("remote configuration: the game refuses the {} values ({}); using the {} values",
+               fetched ? "fetched" : "cached", reason,
+               origin_ == RemoteConfigOrigin::Default ? "default" : "cached");
+    return true;
 }
 
 void HttpsRemoteConfig::KeepValues(const std::string& reason) const {
@@ -172,13 +199,14 @@ void HttpsRemoteConfig::ReadCache() {
                                     std::string(JsonKindName(cached)));
         }
         values_ = RemoteValuesOf(cached);
+        cached_ = values_;
         origin_ = RemoteConfigOrigin::Cached;
     } catch (const std::exception& error) {
         LogWarning("remote configuration: the cache is unusable and is ignored: {}", error.what());
     }
 }
 
-void HttpsRemoteConfig::WriteCache(const nlohmann::json& settings) const {
+void HttpsRemoteConfig::WriteCache(const std::string& text) const {
     if (settings_.cacheFile.empty()) {
         return;
     }
@@ -189,7 +217,7 @@ void HttpsRemoteConfig::WriteCache(const nlohmann::json& settings) const {
     std::filesystem::create_directories(settings_.cacheFile.parent_path(), error);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << settings.dump();
+        out << text;
         out.close();
         if (!out) {
             LogWarning("remote configuration: cannot write the cache {}",

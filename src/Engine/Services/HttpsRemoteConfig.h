@@ -1,8 +1,9 @@
 #pragma once
 // The remote configuration service over HTTPS (docs/RemoteConfig.md has the wire format): a
 // ping for the connectivity check, an anonymous sign-in whose token is kept in the save store,
-// and a fetch of the JSON object of keys for an environment. The last good configuration is
-// cached in a file, so a start without the service uses the values of the last one that had it.
+// and a fetch of the JSON object of keys for an environment. The last good configuration (one
+// the game confirmed) is cached in a file, so a start without the service uses the values of the
+// last one that had it; an answer the game refuses is never cached.
 // A failed exchange or a bad answer logs one warning and keeps the values in force; the token
 // is never logged.
 
@@ -10,6 +11,7 @@
 #include "Engine/Services/RemoteConfig.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     void SetEnvironmentId(std::string environmentId) override;
     Routine Fetch(nlohmann::json userAttributes, nlohmann::json appAttributes) override;
     RemoteConfigOrigin origin() const override { return origin_; }
+    void Confirm() override;
+    bool Refuse(std::string_view reason) override;
 
 private:
     // One request to baseUrl + path, awaited; its outcome lands in `response`.
@@ -50,10 +54,14 @@ private:
     // The one line for a fetch that changed nothing.
     void KeepValues(const std::string& reason) const;
     void ReadCache();
-    void WriteCache(const nlohmann::json& settings) const;
+    void WriteCache(const std::string& text) const;
 
     HttpsRemoteConfigSettings settings_;
     RemoteValues values_;
+    // The cache's values as read at start, for a refused answer to give way to.
+    std::optional<RemoteValues> cached_;
+    // The fetched answer, written to the cache once the game confirms it.
+    std::string unconfirmed_;
     RemoteConfigOrigin origin_ = RemoteConfigOrigin::Default;
     bool online_ = false;
     std::string environmentName_;

@@ -6,7 +6,9 @@
 // The start-up operations, in the order the loading screen uses them, end to end as routines.
 // Their defaults are those of a configuration with no service: offline, never signed in,
 // nothing fetched. A service that cannot be reached or answers badly is not an error: it logs
-// one line and leaves the values in force unchanged.
+// one line and leaves the values in force unchanged. Values the game cannot use are refused by
+// the game once it has tried them (Refuse), and kept for later runs only once it has used them
+// (Confirm).
 
 #include "Engine/Core/Routine.h"
 
@@ -60,9 +62,18 @@ public:
     /// The configuration environment fetched from.
     virtual void SetEnvironmentId(std::string /*environmentId*/) {}
     /// Fetches the configuration of the environment for these attributes (JSON objects). On
-    /// success its values are in force and kept for later runs.
+    /// success its values are in force, and kept for later runs once the game confirms them.
     virtual Routine Fetch(nlohmann::json userAttributes, nlohmann::json appAttributes);
     virtual RemoteConfigOrigin origin() const { return RemoteConfigOrigin::Default; }
+
+    /// The game has applied the values in force without error: fetched ones are kept for later
+    /// runs.
+    virtual void Confirm() {}
+    /// The game cannot use the values in force (`reason` names the key and the field): they
+    /// give way, with one warning, to those of the origin below (fetched to cached or default,
+    /// cached to default), which are tried next. False when there is nothing below them: the
+    /// values stay, and the refusal is the caller's error.
+    virtual bool Refuse(std::string_view /*reason*/) { return false; }
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/SqliteKeyValueStore.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <ctime>
 #include <fstream>
@@ -181,7 +183,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, const std::st
     std::filesystem::path aside = stamped;
     std::error_code error;
     for (int counter = 2; std::filesystem::exists(aside, error); ++counter)
-        aside = WithSuffix(stamped, "-" + std::to_string(counter));
+        aside = WithSuffix(stamped, fmt::format("-{}", counter));
     std::filesystem::rename(file, aside, error);
     if (error)
         throw std::runtime_error(damage + "; cannot move it aside: " + error.message());

@@ -29,8 +29,14 @@ T GNNone() {
 /// For info texts: "$variable" when the parameter is bound, else the identifier's name.
 template <std::derived_from<GNType> T>
 std::string GNParameterText(const engine::graphs::Parameter<T>& parameter) {
-    return parameter.isBound() ? "$" + std::string(parameter.variableName())
-                               : parameter.value().Name();
+    if (!parameter.isBound()) {
+        return parameter.value().Name();
+    }
+    // Appended rather than "$" + string: GCC 12 at -O3 takes the insertion in front for an
+    // overflow (-Wstringop-overflow).
+    std::string text = "$";
+    text += parameter.variableName();
+    return text;
 }
 
 }  // namespace Gannet

@@ -19,6 +19,7 @@
 #include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gannet/Core/GNContextRoot.h"
+#include "Support/DebugRun.h"
 #include "Support/LogCapture.h"
 
 #include <glm/vec2.hpp>
@@ -86,7 +87,7 @@ struct JoystickTestWorld {
     }
 
     test_support::LogCapture log;
-    engine::Runtime runtime{engine::RuntimeSettings{BEACH_TEST_DATA_DIR, 1}};
+    engine::Runtime runtime{test_support::DebugRunSettings(BEACH_TEST_DATA_DIR)};
     Client::InputService* input = nullptr;
     GameObject* canvas = nullptr;
 };

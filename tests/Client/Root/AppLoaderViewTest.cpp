@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/Core/GNDebug.h"
+#include "Support/DebugRun.h"
 #include "Support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -62,7 +63,7 @@ protected:
     test_support::LogCapture log;
     std::vector<std::string> infoLines;
     int infoListener = 0;
-    engine::Runtime runtime{engine::RuntimeSettings{BEACH_ASSETS_DIR, 1}};
+    engine::Runtime runtime{test_support::DebugRunSettings(BEACH_ASSETS_DIR)};
     engine::Scene* gameScene = nullptr;
 };
 

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,37 +124,92 @@ TEST(LoadingScreenViewTest, BootsTheGameThenTheHudAndGoesWithTheBarFull) {
     EXPECT_THAT(log.problems, IsEmpty());
 }
 
-TEST(LoadingScreenViewTest, AFetchedValueIsInForceAndStaysSoOfflineOnTheCache) {
-    test_support::HttpsTestServer server;
-    nlohmann::json parameters;
-    std::ifstream(std::string(BEACH_ASSETS_DIR) + "/databases/PlayerParameters.json") >> parameters;
-    parameters["parameters"][0]["upgradesData"][0]["value"] = 9.0;
-    server.Write(
-        "config.json",
-        nlohmann::json{{"PlayerParameters", {{"parameters", parameters["parameters"]}}}}.dump());
-    const auto service = [&server] {
+// The loopback service, serving the player parameters with the first level's cleaning speed
+// changed, and the game's connection to it, cached in the server's folder.
+class ParametersService {
+public:
+    ParametersService() { std::ifstream(kParametersFile) >> parameters_; }
+
+    void Serve(double cleaningSpeed, const nlohmann::json& firstPrice = 0) {
+        nlohmann::json parameters = parameters_["parameters"];
+        parameters[0]["upgradesData"][0]["value"] = cleaningSpeed;
+        parameters[0]["upgradesData"][0]["price"] = firstPrice;
+        server.Write("config.json",
+                     nlohmann::json{{"PlayerParameters", {{"parameters", parameters}}}}.dump());
+    }
+    std::unique_ptr<engine::HttpsRemoteConfig> Connect() const {
         engine::HttpsRemoteConfigSettings settings;
         settings.baseUrl = server.url();
         settings.https.caFile = server.caFile();
         settings.https.blocking = true;
-        settings.cacheFile = server.folder() / "remote-config.json";
+        settings.cacheFile = cacheFile();
         return std::make_unique<engine::HttpsRemoteConfig>(settings);
-    };
-    const std::string cleaningSpeed = "PlayerParameters/CleaningSpeed";
+    }
+    std::filesystem::path cacheFile() const { return server.folder() / "remote-config.json"; }
+    std::string CacheText() const {
+        std::ifstream in(cacheFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    test_support::HttpsTestServer server;
+
+private:
+    static constexpr const char* kParametersFile =
+        BEACH_ASSETS_DIR "/databases/PlayerParameters.json";
+    nlohmann::json parameters_;
+};
+
+const std::string kCleaningSpeed = "PlayerParameters/CleaningSpeed";
+
+TEST(LoadingScreenViewTest, AFetchedValueIsInForceAndStaysSoOfflineOnTheCache) {
+    ParametersService service;
+    service.Serve(9.0);
     {
         LogLines log;
-        Boot online(service());
+        Boot online(service.Connect());
         EXPECT_THAT(log.lines,
                     Contains("New settings loaded this session; update values accordingly."));
-        EXPECT_EQ(online.Parameter(cleaningSpeed), 9.0);
-        EXPECT_THAT(server.Requests(), HasSubstr("\"environmentId\":\"beach-dev\""));
+        EXPECT_EQ(online.Parameter(kCleaningSpeed), 9.0);
+        EXPECT_THAT(service.server.Requests(), HasSubstr("\"environmentId\":\"beach-dev\""));
         EXPECT_THAT(log.problems, IsEmpty());
     }
-    server.Stop();
+    service.server.Stop();
     LogLines log;
-    Boot offline(service());
-    EXPECT_EQ(offline.Parameter(cleaningSpeed), 9.0);
+    Boot offline(service.Connect());
+    EXPECT_EQ(offline.Parameter(kCleaningSpeed), 9.0);
     EXPECT_THAT(log.problems, IsEmpty());
+}
+
+TEST(LoadingScreenViewTest, AnAnswerThatDoesNotFitIsNotCachedAndTheGameRunsOnTheValuesBefore) {
+    for (const bool cachedBefore : {true, false}) {
+        SCOPED_TRACE(cachedBefore ? "a cache from an earlier run" : "no cache");
+        ParametersService service;
+        if (cachedBefore) {
+            service.Serve(9.0);
+            Boot earlier(service.Connect());
+        }
+        const std::string cache = service.CacheText();
+        // A price that is no count: the answer is refused as a whole, its new speed too.
+        service.Serve(7.0, "free");
+        const double inForce = cachedBefore ? 9.0 : 2.0;
+        {
+            LogLines log;
+            Boot refused(service.Connect());
+            EXPECT_EQ(refused.runtime.exitCode(), 0);
+            EXPECT_NE(refused.runtime.graph.FindScene("UI"), nullptr) << "the game runs";
+            EXPECT_EQ(refused.Parameter(kCleaningSpeed), inForce);
+            ASSERT_THAT(log.problems, ElementsAre(HasSubstr("refuses the fetched values")));
+            EXPECT_THAT(log.problems[0],
+                        HasSubstr(R"(remote key "PlayerParameters"): field "parameters"[0])"));
+            EXPECT_EQ(service.CacheText(), cache) << "the earlier cache is kept";
+            EXPECT_EQ(std::filesystem::exists(service.cacheFile()), cachedBefore);
+        }
+        service.server.Stop();
+        LogLines log;
+        Boot offline(service.Connect());
+        EXPECT_EQ(offline.Parameter(kCleaningSpeed), inForce);
+        EXPECT_THAT(log.problems, IsEmpty());
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "RecordingStore.h"
 #include "Support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -185,12 +186,12 @@ TEST_F(PurchasedItemsServiceTest, APaymentPastEitherEndStopsThereWithOneWarning)
         const std::string what = std::to_string(c.paid) + " + " + std::to_string(c.count);
         log.warnings.clear();
         store.Preset("Building_Buildings/Bar",
-                     R"({"isUnlock":false,"paidCount":[)" + std::to_string(c.paid) + "]}");
+                     fmt::format(R"({{"isUnlock":false,"paidCount":[{}]}})", c.paid));
         BuildingsService& buildings = Start();
         buildings.Pay(bar, cash, c.count);
         EXPECT_EQ(buildings.GetPaid(bar, cash)->Count(), c.expected) << what;
         EXPECT_THAT(store.GetString("Building_Buildings/Bar"),
-                    HasSubstr("[" + std::to_string(c.expected) + "]"))
+                    HasSubstr(fmt::format("[{}]", c.expected)))
             << what;
         if (c.warned) {
             EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Buildings/Bar"))) << what;

@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Gannet/Core/GNContextRoot.h"
+#include "Support/DebugRun.h"
 #include "Support/LogCapture.h"
 
 #include <gmock/gmock.h>
@@ -59,7 +60,7 @@ protected:
     static constexpr Rect kNotched{100.0f, 0.0f, 1180.0f, 720.0f};
 
     test_support::LogCapture log;
-    engine::Runtime runtime{engine::RuntimeSettings{BEACH_TEST_DATA_DIR, 1}};
+    engine::Runtime runtime{test_support::DebugRunSettings(BEACH_TEST_DATA_DIR)};
     engine::GameObject& canvas = runtime.graph.CreateObject("Canvas");
     std::vector<std::string> applied;
 

@@ -84,9 +84,11 @@ protected:
 
     /// The lines of `lines` for one callback ("Update"), in order.
     static Lines Only(const Lines& lines, std::string_view callback) {
+        std::string suffix = ":";
+        suffix += callback;
         Lines kept;
         for (const std::string& line : lines) {
-            if (std::string_view(line).ends_with(":" + std::string(callback))) {
+            if (std::string_view(line).ends_with(suffix)) {
                 kept.push_back(line);
             }
         }

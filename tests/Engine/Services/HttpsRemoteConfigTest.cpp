@@ -10,7 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <thread>
 
 namespace engine {
@@ -32,7 +36,7 @@ protected:
         settings.https.caFile = server.caFile();
         settings.https.timeout = timeout;
         settings.https.maxResponseBytes = 64 * 1024;
-        settings.cacheFile = server.folder() / "cache" / "remote-config.json";
+        settings.cacheFile = cacheFile();
         return std::make_unique<HttpsRemoteConfig>(settings);
     }
 
@@ -47,6 +51,16 @@ protected:
         }
     }
 
+    std::filesystem::path cacheFile() const {
+        return server.folder() / "cache" / "remote-config.json";
+    }
+    std::string CacheText() const {
+        std::ifstream in(cacheFile(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     // The start-up as the loading screen runs it.
     void StartUp(HttpsRemoteConfig& config) {
         Await(config.CheckConnectivity());
@@ -58,6 +72,12 @@ protected:
         config.SetEnvironmentId("beach-dev");
         Await(config.Fetch(nlohmann::json::object(), {{"appVersion", "0.1.0"}}));
     }
+    // A start-up whose answer the game applied: it is cached.
+    void StartUpAndConfirm() {
+        auto config = MakeConfig();
+        StartUp(*config);
+        config->Confirm();
+    }
 
     test_support::LogCapture log;
     test_support::HttpsTestServer server;
@@ -66,7 +86,7 @@ protected:
     Routines routines{time};
 };
 
-TEST_F(HttpsRemoteConfigTest, FetchSignsInSendsTheAttributesAndCachesTheAnswer) {
+TEST_F(HttpsRemoteConfigTest, FetchSignsInSendsTheAttributesAndCachesTheConfirmedAnswer) {
     server.Write("config.json", kServed);
     auto config = MakeConfig();
     EXPECT_EQ(config->origin(), RemoteConfigOrigin::Default);
@@ -83,14 +103,16 @@ TEST_F(HttpsRemoteConfigTest, FetchSignsInSendsTheAttributesAndCachesTheAnswer) 
                                     "{\"appAttributes\":{\"appVersion\":\"0.1.0\"},"
                                     "\"environment\":\"dev\",\"environmentId\":\"beach-dev\","
                                     "\"userAttributes\":{}}"));
-    EXPECT_TRUE(std::filesystem::exists(server.folder() / "cache" / "remote-config.json"));
+    EXPECT_FALSE(std::filesystem::exists(cacheFile())) << "not before the game applied it";
+    config->Confirm();
+    EXPECT_EQ(nlohmann::json::parse(CacheText()), nlohmann::json::parse(kServed));
     EXPECT_THAT(log.warnings, IsEmpty());
     EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(HttpsRemoteConfigTest, AnOfflineStartUsesTheCachedValuesQuietly) {
     server.Write("config.json", kServed);
-    StartUp(*MakeConfig());
+    StartUpAndConfirm();
     server.Stop();
 
     auto restarted = MakeConfig();
@@ -128,7 +150,7 @@ TEST_F(HttpsRemoteConfigTest, ABadAnswerKeepsTheCachedValuesWithOneLine) {
         SCOPED_TRACE(bad.mode);
         server.Write("mode", "ok");
         server.Write("config.json", kServed);
-        StartUp(*MakeConfig());
+        StartUpAndConfirm();
         log.warnings.clear();
 
         server.Write("mode", bad.mode);
@@ -143,6 +165,44 @@ TEST_F(HttpsRemoteConfigTest, ABadAnswerKeepsTheCachedValuesWithOneLine) {
             << "the cache is untouched";
         log.warnings.clear();
     }
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(HttpsRemoteConfigTest, ARefusedAnswerGivesWayToTheCacheThenTheDefaultsAndIsNeverCached) {
+    server.Write("config.json", kServed);
+    StartUpAndConfirm();
+    const std::string cached = CacheText();
+    server.Write("config.json", R"({"GameSettings": {"buyerSettings": {"maxBuyerCount": "x"}}})");
+    const char* reason = R"(Game Settings (remote key "GameSettings"): field "buyerSettings")";
+
+    auto config = MakeConfig();
+    StartUp(*config);
+    ASSERT_EQ(config->origin(), RemoteConfigOrigin::Fetched);
+    EXPECT_TRUE(config->Refuse(reason));
+    EXPECT_EQ(config->origin(), RemoteConfigOrigin::Cached);
+    EXPECT_THAT(config->GetJson("GameSettings", "{}"), HasSubstr("\"maxBuyerCount\":7"));
+    config->Confirm();
+    EXPECT_EQ(CacheText(), cached) << "the refused answer is not cached";
+    ASSERT_THAT(log.warnings, ElementsAre(HasSubstr("refuses the fetched values")));
+    EXPECT_THAT(log.warnings[0], HasSubstr(reason));
+    EXPECT_THAT(log.warnings[0], HasSubstr("using the cached values"));
+
+    // The cache may not fit either (written by an older build): the defaults are left.
+    EXPECT_TRUE(config->Refuse(reason));
+    EXPECT_EQ(config->origin(), RemoteConfigOrigin::Default);
+    EXPECT_EQ(config->GetJson("GameSettings", "{}"), "{}");
+    EXPECT_THAT(log.warnings.back(), HasSubstr("refuses the cached values"));
+    EXPECT_FALSE(config->Refuse(reason)) << "nothing is below the defaults";
+    EXPECT_EQ(log.warnings.size(), 2u);
+
+    // With no cache, a refused answer leaves the defaults and writes none.
+    std::filesystem::remove(cacheFile());
+    auto first = MakeConfig();
+    StartUp(*first);
+    EXPECT_TRUE(first->Refuse(reason));
+    EXPECT_EQ(first->origin(), RemoteConfigOrigin::Default);
+    first->Confirm();
+    EXPECT_FALSE(std::filesystem::exists(cacheFile()));
     EXPECT_THAT(log.errors, IsEmpty());
 }
 

@@ -13,7 +13,7 @@
 namespace Client {
 
 std::string ObjectLabel(const engine::GameObject& object) {
-    return "'" + engine::Excerpt(object.name()) + "'";
+    return fmt::format("'{}'", engine::Excerpt(object.name()));
 }
 
 std::string EntityLabel(engine::ecs::World& world, int entity) {

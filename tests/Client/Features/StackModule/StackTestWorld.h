@@ -24,6 +24,7 @@
 #include "Gannet/ECS/IGNWorldsService.h"
 #include "Gannet/Generated/GNTags.h"
 #include "Gannet/Tags/TagRef.h"
+#include "Support/DebugRun.h"
 #include "Support/LogCapture.h"
 
 #include <glm/glm.hpp>
@@ -50,7 +51,8 @@ protected:
 
     using Saved = std::vector<std::pair<std::string, std::string>>;
 
-    explicit StackTestWorld(const Saved& saved = {}) : runtime({BEACH_ASSETS_DIR, 1}) {
+    explicit StackTestWorld(const Saved& saved = {})
+        : runtime(test_support::DebugRunSettings(BEACH_ASSETS_DIR)) {
         for (const auto& [key, value] : saved) {
             runtime.store().SetString(key, value);
         }

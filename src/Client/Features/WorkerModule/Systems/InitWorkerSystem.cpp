@@ -5,6 +5,8 @@
 #include "Engine/Core/Excerpt.h"
 #include "Engine/Ecs/World.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Client {
@@ -29,7 +31,8 @@ void InitWorkerSystem::Tick(engine::ecs::Systems& /*systems*/) {
             _transforms->Has(point) ? _transforms->Get(point).instance : nullptr;
         const HiredWorker hired = SpawnWorker(*_poolsService, *_world, settings, place);
         if (hired.entity < 0) {
-            const std::string worker = "'" + engine::Excerpt(settings.gnPrefab.Name()) + "'";
+            const std::string worker =
+                fmt::format("'{}'", engine::Excerpt(settings.gnPrefab.Name()));
             if (!hired.object) {
                 ThrowBrokenLink("InitWorkerSystem", EntityLabel(*_world, point),
                                 "names a worker " + worker + " the pools cannot give");
