@@ -29,6 +29,8 @@
 #include "Gannet/Pools/GNSplitPoolService.h"
 #include "Gannet/Tags/IGNTagsService.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 #include <string_view>
 
@@ -219,8 +221,9 @@ std::string DeveloperCommands::SetParameterLevel(std::span<const std::string> ar
     } catch (const std::out_of_range& error) {
         throw engine::ConsoleError(error.what());
     }
-    return args[0] + " is at level " + std::to_string(level) + ", value " +
-           std::to_string(parameters_.GetCurrentUpgradeValue(tag));
+    // Shortest form: "value 2.5", not "value 2.500000".
+    return fmt::format("{} is at level {}, value {:g}", args[0], level,
+                       parameters_.GetCurrentUpgradeValue(tag));
 }
 
 }  // namespace Client

@@ -40,7 +40,8 @@
 // identifier; and, for the beach (DeveloperCommandsBeach.cpp), the command
 //
 //   WalkOnBeach COUNT              sends COUNT stand-ins for visitors bound for the beach
-//                                  walking onto it from behind
+//                                  walking onto it from behind, on into the sea, where they
+//                                  leave the level
 //
 // and the sections "beach" (its state: polluting, dirty or resting; walkCount; occupancy; the
 // visitors on the sand; each hill's height; the castles standing; the sea items out), "tool"

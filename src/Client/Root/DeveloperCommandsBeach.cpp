@@ -11,11 +11,14 @@
 #include "Client/Features/DestroyModule/Components/Destroy.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
 #include "Client/Features/SeaItemModule/Components/SeaItem.h"
+#include "Client/Features/StackModule/Components/BoundsRef.h"
 #include "Client/Features/StackModule/Components/StackMarks.h"
 #include "Client/Features/TrashModule/Components/TrashDrop.h"
 #include "Client/Root/CommandArguments.h"
 #include "Client/Root/DeveloperCommands.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Core/Routines.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Physics/CapsuleCollider.h"
@@ -29,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 namespace Client {
@@ -41,6 +45,9 @@ constexpr int kWalkersInARow = 10;
 constexpr float kWalkerSpacing = 1.4f;
 constexpr float kWalkerSpeed = 1.5f;
 constexpr float kWalkerStart = 3.0f;
+// How far past the sand's far edge a walker goes before it leaves: clear of the beach's volume,
+// out in the water.
+constexpr float kWalkerWadeOut = 2.0f;
 
 /// The beach's phase: resting after a cleaning, dirty, or polluting.
 std::string BeachState(engine::ecs::World& world, int beach) {
@@ -57,6 +64,22 @@ int CountLive(engine::ecs::Filter& filter, engine::ecs::World& world) {
         count += destroyed.Has(entity) ? 0 : 1;
     }
     return count;
+}
+
+/// A stand-in that has walked off the sand leaves the level. It goes off the beach's list as well:
+/// a dirty beach keeps the visitors who left, but its entity ends with it.
+engine::Routine LeaveTheLevel(double seconds, engine::ecs::World* world,
+                              engine::ecs::PackedEntity walker, engine::ecs::PackedEntity beach) {
+    co_await engine::WaitSeconds{seconds};
+    int entity = 0;
+    if (!walker.Unpack(world, entity) || world->GetPool<Destroy>().Has(entity)) {
+        co_return;
+    }
+    int beachEntity = 0;
+    if (beach.Unpack(world, beachEntity) && world->GetPool<Beach>().Has(beachEntity)) {
+        std::erase(world->GetPool<Beach>().Get(beachEntity).EnteredEntities, walker);
+    }
+    world->GetPool<Destroy>().Add(entity);
 }
 
 }  // namespace
@@ -94,17 +117,23 @@ std::string DeveloperCommands::WalkOnBeach(std::span<const std::string> args) co
     }
     const int beach = *beaches_->begin();
     const glm::vec3 centre = world_.GetPool<Gannet::TransformRef>().Get(beach).instance->position();
+    auto& bounds = world_.GetPool<BoundsRef>();
+    const engine::Bounds sand = bounds.Has(beach) ? bounds.Get(beach).bounds : engine::Bounds{};
+    const float leaveAt = centre.z + sand.center.z + sand.extents.z + kWalkerWadeOut;
     for (int i = 0; i < count; ++i) {
-        // Stand-ins for visitors: marked as the visitor systems mark one bound for the beach.
+        // Stand-ins for visitors: marked as the visitor systems mark one bound for the beach, they
+        // walk across the sand into the sea and leave the level there.
         engine::GameObject& walker = runtime_.graph.CreateObject("Beach Walker");
         const float across =
             static_cast<float>(i % kWalkersInARow) - 0.5f * static_cast<float>(kWalkersInARow - 1);
         const float row = static_cast<float>(i / kWalkersInARow);
-        walker.transform().SetPosition(centre + glm::vec3(across, 0.0f, -kWalkerStart - row) *
-                                                    kWalkerSpacing);
+        const glm::vec3 start =
+            centre + glm::vec3(across, 0.0f, -kWalkerStart - row) * kWalkerSpacing;
+        walker.transform().SetPosition(start);
         walker.AddComponent<engine::CapsuleCollider>().SetHeight(1.6f);
         walker.AddComponent<engine::Rigidbody>();
-        walker.AddComponent<engine::ConstantMotion>().velocity = {0.0f, 0.0f, kWalkerSpeed};
+        engine::ConstantMotion& motion = walker.AddComponent<engine::ConstantMotion>();
+        motion.velocity = {0.0f, 0.0f, kWalkerSpeed};
         engine::MeshRenderer& body = walker.AddComponent<engine::MeshRenderer>();
         body.shape = engine::PrimitiveShape::Capsule;
         body.color = {0.55f, 0.35f, 0.75f, 1.0f};
@@ -115,6 +144,10 @@ std::string DeveloperCommands::WalkOnBeach(std::span<const std::string> args) co
         world_.GetPool<Spawned>().Add(entity);
         world_.GetPool<BeachTarget>().Add(entity).beachPackedEntity = world_.PackEntity(beach);
         Gannet::GNEntityMappingService::AddMapping(walker, world_.PackEntity(entity));
+        // Owned by the walker, so that it stops should the walker go first (with its scene).
+        runtime_.routines.Start(LeaveTheLevel((leaveAt - start.z) / kWalkerSpeed, &world_,
+                                              world_.PackEntity(entity), world_.PackEntity(beach)),
+                                static_cast<const engine::Component*>(&motion));
     }
     return std::to_string(count) + " walkers head for the beach";
 }

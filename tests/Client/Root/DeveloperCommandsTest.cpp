@@ -32,7 +32,10 @@ TEST_F(DeveloperCommandsTest, AddedCashIsSavedAndReportedByTheNextRun) {
 TEST_F(DeveloperCommandsTest, ParameterLevelsAreSetAndBadArgumentsAreExplained) {
     GameRun run(save);
     engine::Console& console = run.runtime.console;
-    ASSERT_TRUE(console.Execute("SetParameterLevel PlayerParameters/CleaningSpeed 1").ok);
+    const engine::ConsoleResult set =
+        console.Execute("SetParameterLevel PlayerParameters/CleaningSpeed 1");
+    ASSERT_TRUE(set.ok);
+    EXPECT_EQ(set.text, "PlayerParameters/CleaningSpeed is at level 1, value 2.5");
     EXPECT_EQ(run.runtime.state.Take()["parameters"]["PlayerParameters/CleaningSpeed"]["level"], 1);
 
     ExpectRefused(console,

@@ -19,7 +19,7 @@ constexpr std::array<StepWords, kGuidanceStepCount> kSteps = {{
     {"firstCash", "Walk into the cash pile to pick up cash"},
     {"firstService", "Stand on a counter's blue spot to serve a visitor"},
     {"firstPurchase", "Stand in a pay zone to buy a building"},
-    {"firstCleaning", "Walk over the sand hills to clean the beach"},
+    {"firstCleaning", "When the beach gets dirty, walk over its hills"},
     {"upgradePopUp", "Step onto the gear deck to upgrade yourself"},
 }};
 
