@@ -13,23 +13,6 @@
 
 namespace engine::ui {
 
-namespace {
-
-bool HasRaycastTarget(const GameObject& object) {
-    for (const auto& component : object.components()) {
-        if (!(UiPartsOf(*component) & kGraphicPart)) {
-            continue;
-        }
-        const auto& graphic = static_cast<const Graphic&>(*component);
-        if (graphic.raycastTarget && graphic.isActiveAndEnabled()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
 void UiElementList::Update(std::span<Canvas* const> rootCanvases, std::uint64_t hierarchyVersion,
                            bool resized) {
     if (!built_ || resized || hierarchyVersion != seenVersion_ || CanvasesChanged(rootCanvases)) {
@@ -58,6 +41,7 @@ void UiElementList::Rebuild(std::span<Canvas* const> rootCanvases) {
     elements_.clear();
     nodes_.clear();
     groups_.clear();
+    graphics_.clear();
     seen_.clear();
     for (Canvas* canvas : rootCanvases) {
         seen_.push_back({canvas, canvas->instanceId()});
@@ -74,9 +58,15 @@ void UiElementList::Visit(RectTransform& rect, int parent, bool listed) {
     GameObject& object = rect.gameObject();
     int self = parent;
     if (listed) {
-        Node node{.parent = parent, .groupsBegin = static_cast<std::uint32_t>(groups_.size())};
+        Node node{.parent = parent,
+                  .groupsBegin = static_cast<std::uint32_t>(groups_.size()),
+                  .graphicsBegin = static_cast<std::uint32_t>(graphics_.size())};
         for (const auto& component : object.components()) {
             const unsigned parts = UiPartsOf(*component);
+            // Whether a graphic is enabled is read when it is hit tested.
+            if (parts & kGraphicPart) {
+                graphics_.push_back(static_cast<const Graphic*>(component.get()));
+            }
             if (!(parts & (kCanvasGroupPart | kLayoutGroupPart)) || !component->enabled()) {
                 continue;
             }
@@ -86,6 +76,7 @@ void UiElementList::Visit(RectTransform& rect, int parent, bool listed) {
             node.laysOut = node.laysOut || (parts & kLayoutGroupPart);
         }
         node.groupsEnd = static_cast<std::uint32_t>(groups_.size());
+        node.graphicsEnd = static_cast<std::uint32_t>(graphics_.size());
         self = static_cast<int>(elements_.size());
         elements_.push_back({&object, &rect, rect.instanceId()});
         nodes_.push_back(node);
@@ -145,15 +136,26 @@ const UiElement* UiElementList::Find(const RectTransform* rect, int rectId) cons
     return nullptr;
 }
 
+bool UiElementList::HasRaycastTarget(const Node& node) const {
+    for (std::uint32_t g = node.graphicsBegin; g < node.graphicsEnd; ++g) {
+        const Graphic& graphic = *graphics_[g];
+        if (graphic.raycastTarget && graphic.isActiveAndEnabled()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const UiElement* UiElementList::Raycast(glm::vec2 screenPoint) const {
-    for (auto element = elements_.rbegin(); element != elements_.rend(); ++element) {
-        if (!element->blocksRaycasts || !HasRaycastTarget(*element->object)) {
+    for (std::size_t i = elements_.size(); i-- > 0;) {
+        const UiElement& element = elements_[i];
+        if (!element.blocksRaycasts || !HasRaycastTarget(nodes_[i])) {
             continue;
         }
         glm::vec2 local;
-        if (ScreenPointToLocalPoint(element->localToScreen, screenPoint, local) &&
-            element->rect->rect().Contains(local)) {
-            return &*element;
+        if (ScreenPointToLocalPoint(element.localToScreen, screenPoint, local) &&
+            element.rect->rect().Contains(local)) {
+            return &element;
         }
     }
     return nullptr;

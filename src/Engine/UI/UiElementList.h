@@ -24,6 +24,7 @@ namespace engine::ui {
 
 class Canvas;
 class CanvasGroup;
+class Graphic;
 class RectTransform;
 
 struct UiElement {
@@ -62,6 +63,8 @@ private:
         const Canvas* canvas = nullptr;  // on a canvas's own element
         std::uint32_t groupsBegin = 0;   // the element's enabled canvas groups, in groups_
         std::uint32_t groupsEnd = 0;
+        std::uint32_t graphicsBegin = 0;  // the element's graphics, in graphics_
+        std::uint32_t graphicsEnd = 0;
         bool laysOut = false;  // it has an enabled layout group
     };
     // A root canvas as the list last saw it.
@@ -74,10 +77,13 @@ private:
     void Rebuild(std::span<Canvas* const> rootCanvases);
     void Visit(RectTransform& rect, int parent, bool listed);
     void Refresh();
+    // Whether an active graphic of the element takes pointers.
+    bool HasRaycastTarget(const Node& node) const;
 
     std::vector<UiElement> elements_;
     std::vector<Node> nodes_;
     std::vector<const CanvasGroup*> groups_;
+    std::vector<const Graphic*> graphics_;
     std::vector<Seen> seen_;
     std::uint64_t seenVersion_ = 0;
     bool built_ = false;
