@@ -2,7 +2,8 @@
 // (each the only child of the one before), brings it into the world, moves its top and reads
 // its bottom's world position, switches it off and on, and destroys it: the time per object
 // should not grow with N. SceneChainMove is the steady frame of a moving chain: move the top,
-// read the bottom; it allocates nothing. SceneLoadTeardown loads and removes a flat level.
+// read the bottom; it allocates nothing. SceneLoadTeardown loads and removes a flat level;
+// SceneReplaceOne removes one object of a large world and adds another, frame after frame.
 
 #include "AllocationCounter.h"
 #include "BareScene.h"
@@ -108,5 +109,36 @@ void SceneLoadTeardown(benchmark::State& state) {
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(SceneLoadTeardown)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+// A world of `count` objects, a hundred under each parent, of which one goes and another comes
+// each frame, as a spawner keeps a crowd: the frame's cost should not grow with the world.
+void SceneReplaceOne(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::size_t areas = static_cast<std::size_t>(count) / 100;
+    World world;
+    std::vector<GameObject*> parents;
+    for (std::size_t i = 0; i < areas; ++i) {
+        parents.push_back(&world.graph.CreateObject("Area"));
+    }
+    std::vector<GameObject*> living;
+    const auto spawn = [&](std::size_t slot) {
+        GameObject& item = world.graph.CreateObject("Item", &parents[slot % areas]->transform());
+        item.AddComponent<Ticker>();
+        return &item;
+    };
+    for (int i = 0; i < count; ++i) {
+        living.push_back(spawn(living.size()));
+    }
+    world.graph.RunStarts();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        world.graph.Destroy(*living[next]);
+        world.graph.RemoveDestroyed();
+        living[next] = spawn(next);
+        world.graph.RunStarts();
+        next = (next + 1) % living.size();
+    }
+}
+BENCHMARK(SceneReplaceOne)->Arg(1'000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

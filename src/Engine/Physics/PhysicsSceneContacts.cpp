@@ -65,12 +65,13 @@ void PhysicsScene::Step() {
 }
 
 void PhysicsScene::BalanceAfterLoad() {
-    const std::size_t colliders = inWorld_.size();
-    if (addedSinceBalance_ < 64 || 2 * addedSinceBalance_ < colliders) {
-        return;
+    if (addedSinceBalance_ >= 64 && 2 * addedSinceBalance_ >= inWorld_.size()) {
+        addedSinceBalance_ = 0;
+        stepsToBalance_ = kStepsToSettle;
     }
-    broadphase_.optimize();
-    addedSinceBalance_ = 0;
+    if (stepsToBalance_ > 0 && --stepsToBalance_ == 0) {
+        broadphase_.optimize();
+    }
 }
 
 void PhysicsScene::FindContacts() {

@@ -221,8 +221,12 @@ private:
     void EndContactsOf(int index);
     // Rebuilds the broadphase trees once as many colliders were added since the last rebuild as
     // were there before: trees grown one insertion at a time in the order of a file are
-    // lopsided, and the step's incremental upkeep does not even that out.
+    // lopsided, and the step's incremental upkeep does not even that out. The rebuild waits
+    // until the new colliders that keep still have left Bullet's tree of moving proxies for its
+    // tree of resting ones, which it fills one insertion at a time again: rebuilt at once, the
+    // resting tree would be lopsided anyway (a step at 50 000 colliders costs a quarter more).
     void BalanceAfterLoad();
+    static constexpr int kStepsToSettle = 3;
     // Frees the bodies forgotten while contacts were being delivered.
     void FreeForgotten();
 
@@ -247,6 +251,7 @@ private:
     std::uint32_t step_ = 1;  // the next step's number
     // Colliders added since the trees were last rebuilt whole; see BalanceAfterLoad.
     std::size_t addedSinceBalance_ = 0;
+    int stepsToBalance_ = 0;  // steps until the rebuild a load asked for; 0 for none
 
     std::vector<ContactPair> previous_;  // last step's touching pairs, by key
     std::vector<ContactPair> current_;

@@ -29,6 +29,7 @@ void Component::SetEnabled(bool enabled) {
     }
     enabled_ = enabled;
     if (gameObject_) {
+        gameObject_->graph().HierarchyChanged();
         gameObject_->graph().RefreshEnabled(*this);
     }
 }

@@ -34,6 +34,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     activeSelf_ = active;
+    graph_->HierarchyChanged();
     graph_->RefreshActiveInHierarchy(*this);
 }
 

@@ -145,6 +145,7 @@ private:
     bool activeInHierarchy_ = true;
     bool attached_ = false;
     bool destroyRequested_ = false;
+    bool removalListed_ = false;  // in the graph's list of what the removal pass frees
     Scene* scene_ = nullptr;
     std::size_t storageIndex_ = 0;  // slot in the graph's object list
     std::uint64_t componentsVersion_ = 0;

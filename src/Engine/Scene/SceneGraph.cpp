@@ -128,6 +128,7 @@ void SceneGraph::AddComponentTo(GameObject& object, std::unique_ptr<Component> c
     added.instanceId_ = nextInstanceId_++;
     object.components_.push_back(std::move(component));
     object.componentsVersion_ = nextComponentsVersion_++;
+    HierarchyChanged();
     if (!object.attached_) {
         return;
     }
@@ -155,6 +156,7 @@ void SceneGraph::Attach(std::span<GameObject* const> roots, Scene& scene) {
     for (GameObject* root : roots) {
         Unlink(*root);
         scene.roots_.push_back(root);
+        HierarchyChanged();
         SetTreeScene(*root, &scene);
         root->transform_.MarkWorldDirty();
         JoinLive(*root);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -104,6 +105,11 @@ public:
     void AddRemovalObserver(RemovalObserver& observer);
     void RemoveRemovalObserver(RemovalObserver& observer);
 
+    /// A number that changes whenever the graph's hierarchy changes shape: an object joins,
+    /// leaves, moves, is re-ordered, activated or deactivated, or one gains, loses, enables or
+    /// disables a component. What caches a walk of the hierarchy compares it.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
     /// Number of attached objects alive (destroy requested included until removal).
     int objectCount() const;
     /// The first attached, active object with this name, or null.
@@ -139,7 +145,8 @@ private:
     // Hierarchy and activation (SceneGraphHierarchy.cpp).
     void Reparent(Transform& child, Transform* parent, bool worldPositionStays);
     void Unlink(GameObject& object);
-    static void LinkUnder(GameObject& object, Transform& parent);
+    void LinkUnder(GameObject& object, Transform& parent);
+    void HierarchyChanged() { ++hierarchyVersion_; }
     static void SetTreeScene(GameObject& object, Scene* scene);
     // Recomputes activeInHierarchy below `object` (all of it with `force`, else only where it
     // changes) and returns whether anything changed.
@@ -164,7 +171,11 @@ private:
     void UnlinkRemoved();
     void ReleaseComponent(Component& component);
     void FreeDetachedTree(GameObject& object);
+    // Closes the holes that freeing left in the object and live lists once they make up half
+    // of a list: a removal costs the same however large the world.
+    void CompactIfSparse();
     void CompactObjects();
+    void CompactLiveComponents();
     void DropUnloadedScenes();
 
     // Cloning (SceneGraphClone.cpp).
@@ -178,19 +189,25 @@ private:
     int nextSceneHandle_ = 1;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t nextComponentsVersion_ = 1;
+    std::uint64_t hierarchyVersion_ = 0;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> objects_;  // attached and detached
+    std::vector<std::unique_ptr<GameObject>> objects_;  // attached and detached; nulls are holes
+    std::size_t objectHoles_ = 0;
     int attachedCount_ = 0;
-    std::vector<Component*> liveComponents_;  // creation order; nulls compacted
+    std::vector<Component*> liveComponents_;  // creation order; nulls are holes
+    std::size_t liveHoles_ = 0;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startingNow_;  // RunStarts' batch; keeps capacity
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    // Every object of the trees going in this removal pass, each once.
+    std::vector<GameObject*> removedObjects_;
     std::vector<RemovalObserver*> removalObservers_;
-    // Scratch of UnlinkRemoved: the lists that lose objects in a removal pass.
-    std::vector<Transform*> prunedParents_;
-    std::vector<Scene*> prunedScenes_;
+    // Scratch of UnlinkRemoved: the lists that lose objects in a removal pass, each with one
+    // object it loses.
+    std::vector<std::pair<Transform*, Transform*>> prunedParents_;
+    std::vector<std::pair<Scene*, GameObject*>> prunedScenes_;
     bool sceneUnloadPending_ = false;
     int stepDepth_ = 0;      // frame steps running (callbacks may nest them)
     bool starting_ = false;  // RunStarts running

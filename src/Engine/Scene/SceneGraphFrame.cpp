@@ -1,6 +1,6 @@
 // The frame's component steps. Each pass walks the live list by index up to the length it had
 // when the pass began, so components made during the pass wait for the next one, and the list
-// is never reallocated under a running callback's feet.
+// is never reallocated under a running callback's feet. Holes left by removal are skipped.
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -40,7 +40,7 @@ void SceneGraph::RunPass(void (Component::*callback)(), std::uint8_t hook, const
     const std::size_t count = liveComponents_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = liveComponents_[i];
-        if (component->started_ && component->enableSent_ &&
+        if (component && component->started_ && component->enableSent_ &&
             (component->defaultHooks_ & hook) == 0) {
             Invoke(*component, callback, step);
         }

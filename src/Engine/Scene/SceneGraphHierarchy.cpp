@@ -44,6 +44,7 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, bool worldPositio
         SetTreeScene(object, parent->gameObject_->scene_);
     } else if (object.attached_) {
         RootsOf(*object.scene_).push_back(&object);
+        HierarchyChanged();
     }
     if (worldPositionStays) {
         child.SetWorldPose(worldPosition, worldRotation, worldScale);
@@ -59,6 +60,7 @@ void SceneGraph::Reparent(Transform& child, Transform* parent, bool worldPositio
 }
 
 void SceneGraph::Unlink(GameObject& object) {
+    HierarchyChanged();
     Transform& transform = object.transform_;
     if (transform.parent_) {
         std::erase(transform.parent_->children_, &transform);
@@ -71,6 +73,7 @@ void SceneGraph::Unlink(GameObject& object) {
 void SceneGraph::LinkUnder(GameObject& object, Transform& parent) {
     parent.children_.push_back(&object.transform_);
     object.transform_.parent_ = &parent;
+    HierarchyChanged();
 }
 
 void SceneGraph::SetTreeScene(GameObject& root, Scene* scene) {

@@ -39,6 +39,21 @@ void ForEachComponentInTree(GameObject& root, const Visit& visit) {
 // Rounds of teardown callbacks; objects still made after these go without callbacks.
 constexpr int kTeardownRounds = 4;
 
+// Calls prune(owner, only) once for each owner in `losses` (sorted by owner), with `only` the
+// member it loses when that is one, else null: looking for one member by address is cheap,
+// while reading every member's flag reaches into each of them.
+template <class Owner, class Member, class Prune>
+void PruneEach(const std::vector<std::pair<Owner*, Member*>>& losses, const Prune& prune) {
+    for (std::size_t first = 0; first < losses.size();) {
+        std::size_t end = first + 1;
+        while (end < losses.size() && losses[end].first == losses[first].first) {
+            ++end;
+        }
+        prune(*losses[first].first, end - first == 1 ? losses[first].second : nullptr);
+        first = end;
+    }
+}
+
 }  // namespace
 
 SceneGraph::~SceneGraph() {
@@ -55,7 +70,7 @@ SceneGraph::~SceneGraph() {
         LogError("scene graph teardown: {}", error.what());
     }
     for (const auto& object : objects_) {
-        if (object->attached_) {
+        if (object && object->attached_) {
             for (const auto& component : object->components_) {
                 services_.routines.StopAll(component.get());
             }
@@ -145,6 +160,10 @@ bool SceneGraph::NotifyRemoval(GameObject& root) {
     // Mark the whole tree first: from here on nothing in it can be enabled again.
     ForEachObjectInTree(root, [&](GameObject& object) {
         object.destroyRequested_ = true;
+        if (!object.removalListed_) {
+            object.removalListed_ = true;
+            removedObjects_.push_back(&object);
+        }
         for (const auto& component : object.components_) {
             if (!component->removing_) {
                 component->removing_ = true;
@@ -198,25 +217,18 @@ void SceneGraph::FreeRemoved() {
         std::erase_if(owner.components_,
                       [component](const auto& owned) { return owned.get() == component; });
         owner.componentsVersion_ = nextComponentsVersion_++;
+        HierarchyChanged();
     }
-    for (auto& object : objects_) {
-        if (object->destroyRequested_) {
-            for (const auto& component : object->components_) {
-                ReleaseComponent(*component);
-            }
-            --attachedCount_;
-            object.reset();
+    for (GameObject* object : removedObjects_) {
+        for (const auto& component : object->components_) {
+            ReleaseComponent(*component);
         }
+        --attachedCount_;
+        objects_[object->storageIndex_].reset();
+        ++objectHoles_;
     }
-    CompactObjects();
-    std::size_t kept = 0;
-    for (Component* component : liveComponents_) {
-        if (component) {
-            component->liveIndex_ = kept;
-            liveComponents_[kept++] = component;
-        }
-    }
-    liveComponents_.resize(kept);
+    removedObjects_.clear();
+    CompactIfSparse();
     destroyedObjects_.clear();
     destroyedComponents_.clear();
 }
@@ -224,40 +236,46 @@ void SceneGraph::FreeRemoved() {
 void SceneGraph::UnlinkRemoved() {
     // Every descendant of a destroyed object is destroyed too, so cutting the topmost ones off
     // leaves the living hierarchy without a pointer into what goes. Each list they leave (a
-    // parent's children, a scene's roots) is swept once, however many of them go together.
+    // parent's children, a scene's roots) is pruned once, however many of them go together.
     prunedParents_.clear();
     prunedScenes_.clear();
-    for (const auto& object : objects_) {
-        if (!object->destroyRequested_) {
-            continue;
-        }
+    for (GameObject* object : removedObjects_) {
         Transform* parent = object->transform_.parent_;
         if (!parent) {
-            prunedScenes_.push_back(object->scene_);
+            prunedScenes_.emplace_back(object->scene_, object);
         } else if (!parent->gameObject_->destroyRequested_) {
-            prunedParents_.push_back(parent);
+            prunedParents_.emplace_back(parent, &object->transform_);
             object->transform_.parent_ = nullptr;
         }
     }
-    const auto sortUnique = [](auto& owners) {
-        std::ranges::sort(owners);
-        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
-    };
-    sortUnique(prunedParents_);
-    sortUnique(prunedScenes_);
-    for (Transform* parent : prunedParents_) {
-        std::erase_if(parent->children_,
-                      [](const Transform* child) { return child->gameObject_->destroyRequested_; });
+    if (!prunedParents_.empty()) {
+        HierarchyChanged();
     }
-    for (Scene* scene : prunedScenes_) {
-        std::erase_if(scene->roots_,
-                      [](const GameObject* root) { return root->destroyRequested_; });
-    }
+    std::ranges::sort(prunedParents_);
+    std::ranges::sort(prunedScenes_);
+    PruneEach(prunedParents_, [](Transform& parent, const Transform* only) {
+        if (only) {
+            std::erase(parent.children_, only);
+        } else {
+            std::erase_if(parent.children_, [](const Transform* child) {
+                return child->gameObject_->destroyRequested_;
+            });
+        }
+    });
+    PruneEach(prunedScenes_, [](Scene& scene, const GameObject* only) {
+        if (only) {
+            std::erase(scene.roots_, only);
+        } else {
+            std::erase_if(scene.roots_,
+                          [](const GameObject* root) { return root->destroyRequested_; });
+        }
+    });
 }
 
 void SceneGraph::ReleaseComponent(Component& component) {
     services_.routines.StopAll(&component);
     liveComponents_[component.liveIndex_] = nullptr;
+    ++liveHoles_;
 }
 
 void SceneGraph::DropUnloadedScenes() {
@@ -277,7 +295,7 @@ void SceneGraph::DestroyDetached(GameObject& root) {
     }
     Unlink(root);
     FreeDetachedTree(root);
-    CompactObjects();
+    CompactIfSparse();
 }
 
 void SceneGraph::FreeDetachedTree(GameObject& root) {
@@ -287,8 +305,18 @@ void SceneGraph::FreeDetachedTree(GameObject& root) {
     ForEachObjectInTree(root, [&](GameObject& object) {
         freed.push_back(std::move(objects_[object.storageIndex_]));
     });
+    objectHoles_ += freed.size();
     while (!freed.empty()) {
         freed.pop_back();
+    }
+}
+
+void SceneGraph::CompactIfSparse() {
+    if (2 * objectHoles_ > objects_.size()) {
+        CompactObjects();
+    }
+    if (2 * liveHoles_ > liveComponents_.size()) {
+        CompactLiveComponents();
     }
 }
 
@@ -304,6 +332,19 @@ void SceneGraph::CompactObjects() {
         }
     }
     objects_.resize(kept);
+    objectHoles_ = 0;
+}
+
+void SceneGraph::CompactLiveComponents() {
+    std::size_t kept = 0;
+    for (Component* component : liveComponents_) {
+        if (component) {
+            component->liveIndex_ = kept;
+            liveComponents_[kept++] = component;
+        }
+    }
+    liveComponents_.resize(kept);
+    liveHoles_ = 0;
 }
 
 }  // namespace engine

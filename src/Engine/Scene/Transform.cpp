@@ -110,6 +110,7 @@ void Transform::SetSiblingIndex(int index) {
     } else if (gameObject_->attached()) {
         place(SceneGraph::RootsOf(*gameObject_->scene()), gameObject_);
     }
+    gameObject_->graph().HierarchyChanged();
 }
 
 Transform* Transform::Find(std::string_view path) const {

@@ -2,6 +2,7 @@
 
 #include "Engine/Platform/Screen.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneGraph.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UiParts.h"
@@ -79,11 +80,12 @@ void UiSystem::Update(const Screen& screen) {
         return a.sequence < b.sequence;
     });
     roots_.clear();
+    bool resized = false;
     for (const Entry& entry : sorted_) {
-        entry.canvas->Refresh(SizeOf(screen));
+        resized = entry.canvas->Refresh(SizeOf(screen)) || resized;
         roots_.push_back(entry.canvas);
     }
-    elements_.Rebuild(roots_);
+    elements_.Update(roots_, graph_.hierarchyVersion(), resized);
 }
 
 }  // namespace engine::ui

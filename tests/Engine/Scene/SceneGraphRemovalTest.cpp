@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace engine::scene_test {
 namespace {
@@ -137,6 +139,35 @@ TEST_F(SceneGraphRemoval, TeardownDisablesAndDestroysEverything) {
     EXPECT_EQ(TakeLog(),
               (Lines{"Root:OnDisable", "Child:OnDisable", "Root:OnDestroy", "Child:OnDestroy",
                      "Off:OnDisable", "Off:OnDestroy", "Off/off:OnDestroy"}));
+}
+
+TEST_F(SceneGraphRemoval, WhatStaysKeepsItsOrderWhileTheListsCloseTheirGaps) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 8; ++i) {
+        objects.push_back(&ProbedObject(std::to_string(i)));
+    }
+    Frame();
+    TakeLog();
+    const auto destroy = [&](std::initializer_list<int> indexes) {
+        for (const int i : indexes) {
+            graph.Destroy(*objects[static_cast<std::size_t>(i)]);
+        }
+        Frame();
+        TakeLog();
+        Frame();
+        return Only(TakeLog(), "Update");
+    };
+    // A few gaps are skipped; once gaps make up most of the lists they are closed.
+    EXPECT_EQ(destroy({1, 2}),
+              (Lines{"0:Update", "3:Update", "4:Update", "5:Update", "6:Update", "7:Update"}));
+    EXPECT_EQ(graph.Find("1"), nullptr);
+    EXPECT_EQ(graph.Find("3"), objects[3]);
+    objects.push_back(&ProbedObject("8"));
+    EXPECT_EQ(destroy({3, 4, 5}), (Lines{"0:Update", "6:Update", "7:Update", "8:Update"}));
+    graph.Destroy(*objects[6]->GetComponent<Probe>());  // the object stays, silent
+    EXPECT_EQ(destroy({0}), (Lines{"7:Update", "8:Update"}));
+    EXPECT_EQ(graph.objectCount(), 3);
+    EXPECT_EQ(graph.Find("8"), objects[8]);
 }
 
 }  // namespace
