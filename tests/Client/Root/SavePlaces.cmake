@@ -16,7 +16,8 @@ execute_process(COMMAND mkfifo ${fifo} RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "mkfifo failed: ${made}")
 endif()
-execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ${fifo}
+# Commands wait for the level, which loads over the first frames.
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 30 --save ${fifo}
                         --exec "AddItem Items/Cash 5"
                 TIMEOUT 60 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT code EQUAL 0)
@@ -28,7 +29,7 @@ if(NOT count EQUAL 1 OR NOT err MATCHES
    "\\[error\\] save: cannot use [^\n]*/save\\.db \\(it is a FIFO, not a regular file\\); this run's progress is kept in memory only\n")
   message(FATAL_ERROR "expected one error line refusing the FIFO, got ${count}:\n${err}")
 endif()
-if(NOT out MATCHES "Items/Cash is now 5.*beach: 5 frames")
+if(NOT out MATCHES "Items/Cash is now 5.*beach: 30 frames")
   message(FATAL_ERROR "the run did not go on with the wallet in memory:\n${out}")
 endif()
 message(STATUS "an empty --save is refused and a FIFO leaves the run unsaved")

@@ -3,7 +3,8 @@
 file(REMOVE_RECURSE ${DIR})
 set(save ${DIR}/save.db)
 set(state ${DIR}/state.json)
-execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 5 --save ${save} --reset-save
+# Commands wait for the level, which loads over the first frames.
+execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 30 --save ${save} --reset-save
                         --exec "AddItem Items/Cash 25"
                 RESULT_VARIABLE first OUTPUT_VARIABLE first_out ERROR_VARIABLE first_err)
 if(NOT first EQUAL 0)
