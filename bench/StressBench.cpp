@@ -1,6 +1,7 @@
 // The whole game frame headless on one core, on the stress scene (the beach level with pools
 // sized for the crowd) crowded by the console: N visitors (SpawnVisitor N) and 5 000 loose trash
-// items (Spawn). Reports the time per frame, per visitor, the heap allocations per frame once the
+// items (Spawn). The second argument is an unattended run first (frames), where a slow drift
+// would show. Reports the time per frame, per visitor, the heap allocations per frame once the
 // crowd has settled in, and the process's peak memory.
 
 #include "AllocationCounter.h"
@@ -66,6 +67,7 @@ private:
 
 void GameFrameWithVisitors(benchmark::State& state) {
     CrowdedLevel level(static_cast<int>(state.range(0)));
+    level.Frames(static_cast<int>(state.range(1)));
     const int visitors = level.LiveVisitors();
     const long before = allocations.load();
     for (auto _ : state) {
@@ -81,10 +83,8 @@ void GameFrameWithVisitors(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 BENCHMARK(GameFrameWithVisitors)
-    ->Arg(100)
-    ->Arg(250)
-    ->Arg(500)
-    ->Arg(1000)
+    ->ArgNames({"visitors", "warmup"})
+    ->ArgsProduct({{100, 250, 500, 1000}, {0, 900}})
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@ execute_process(COMMAND mkfifo ${fifo} RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
   message(FATAL_ERROR "mkfifo failed: ${made}")
 endif()
+# Commands wait for the level, which loads over the first frames.
 execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 30 --save ${fifo}
                         --exec "AddItem Items/Cash 5"
                 TIMEOUT 60 RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -3,6 +3,7 @@
 file(REMOVE_RECURSE ${DIR})
 set(save ${DIR}/save.db)
 set(state ${DIR}/state.json)
+# Commands wait for the level, which loads over the first frames.
 execute_process(COMMAND ${BEACH} --headless --scene scenes/Main --frames 30 --save ${save} --reset-save
                         --exec "AddItem Items/Cash 25"
                 RESULT_VARIABLE first OUTPUT_VARIABLE first_out ERROR_VARIABLE first_err)
