@@ -8,12 +8,13 @@ void GetPathNumberAfterBarActionTask::Setup(Gannet::IGNContainer& /*container*/)
 }
 
 void GetPathNumberAfterBarActionTask::OnExecute() {
-    Location chosen = ChoosePlace(_places, false);
+    const Location chosen = ChoosePlace(_places, false);
+    outLocation.SetValue(chosen);
     if (chosen == Location::None) {
-        chosen = Location::Beach;
+        EndAction(false);
+        return;
     }
     _reservation.Reserve(Owner(), chosen);
-    outLocation.SetValue(chosen);
     EndAction(true);
 }
 

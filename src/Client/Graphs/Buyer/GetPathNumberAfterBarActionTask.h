@@ -1,6 +1,7 @@
 #pragma once
 // The visitor's decision after the bar: a lounger or the beach, as the first decision chooses;
-// with neither having room it goes to the beach anyway. The choice is reserved at once.
+// with neither having room the task fails and the visitor leaves, so that no line grows past its
+// room. The choice is reserved at once.
 
 #include "Client/Graphs/Buyer/Location.h"
 #include "Client/Graphs/Buyer/PathChoice.h"

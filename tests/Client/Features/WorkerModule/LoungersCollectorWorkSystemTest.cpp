@@ -38,6 +38,31 @@ TEST_F(LoungersCollectorWorkSystemTest, OnlyIdleCollectorsOnDutyAreSentOut) {
     EXPECT_FALSE(Has<MoveTarget>(resting));
 }
 
+// A lounger it stands by and never gets (one it cannot reach) does not keep what it carries from
+// the counter for good; with empty hands it goes on trying.
+TEST_F(LoungersCollectorWorkSystemTest, ACollectorThatCannotGetItsLoungerUnloadsAfterAWhile) {
+    FreeLounger({1.0f, 0.0f, 0.0f});
+    const Thing collector = OnDuty<LoungersCollector>(5, 3);
+    const glm::vec3 lounger{1.0f, 0.0f, 0.0f};
+    // Seconds standing there until it is sent anywhere but the lounger (at most `most`).
+    const auto secondsAtTheLounger = [&](float most) {
+        float waited = 0.0f;
+        for (; waited < most; waited += kFrameSeconds) {
+            world->GetPool<MoveTarget>().Del(collector.entity);
+            Frame();
+            if (glm::distance(Destination(collector), lounger) > 0.01f) {
+                break;
+            }
+        }
+        return waited;
+    };
+    EXPECT_NEAR(secondsAtTheLounger(10.0f), 4.0f, 0.1f);
+    ExpectNear(Destination(collector), counter.stock.object->transform().position());
+
+    Columns(collector)[0].clear();
+    EXPECT_GE(secondsAtTheLounger(10.0f), 10.0f);
+}
+
 TEST_F(LoungersCollectorWorkSystemTest, AStockWithoutAnEntityIsABrokenLink) {
     Get<IssueZone>(counter.zone).productStack = &runtime.graph.CreateObject("Loose Stock");
     OnDuty<LoungersCollector>(5);

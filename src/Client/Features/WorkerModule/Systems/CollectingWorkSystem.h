@@ -2,10 +2,12 @@
 // What the collectors' and the cleaners' work systems share: each worker of the role on duty that
 // is not walking is sent to the first item there is to pick up, while its stack has room, and to
 // its unloading place otherwise. The carried-stack systems pick the items up on the way and the
-// zone there unloads them.
+// zone there unloads them. A worker that stands at its item for a while without getting it (one
+// it cannot reach, say) takes what it carries to be unloaded rather than wait for it for good.
 
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/StackModule/Components/Stack.h"
+#include "Client/Features/WorkerModule/Components/Worker.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/Pool.h"
 #include "Gannet/ECS/GNComponentRefs.h"
@@ -42,11 +44,14 @@ protected:
 
 private:
     void WalkTo(int worker, const glm::vec3& position);
+    /// Whether `worker`, carrying something, has stood by `item` long enough without getting it.
+    bool WaitedInVain(int worker, const glm::vec3& item);
 
     engine::ecs::Filter* _workers = nullptr;
     engine::ecs::Filter* _pickables = nullptr;
     engine::ecs::Pool<Stack>* _stacks = nullptr;
     engine::ecs::Pool<MoveTarget>* _moveTargets = nullptr;
+    engine::ecs::Pool<WaitingAtItem>* _waiting = nullptr;
 };
 
 }  // namespace Client
