@@ -5,7 +5,7 @@
 namespace Client {
 namespace {
 
-AutopilotSight Beach() {
+AutopilotSight SightOfTheBeach() {
     AutopilotSight sight;
     sight.player = {0, 0, 0};
     sight.capacity = 5;
@@ -17,7 +17,7 @@ AutopilotSight Beach() {
 }
 
 TEST(AutopilotChoice, GoesFirstForTheCheapestOpenZoneItCanAfford) {
-    AutopilotSight sight = Beach();
+    AutopilotSight sight = SightOfTheBeach();
     const struct {
         int cash;
         AutopilotAim aim;
@@ -36,7 +36,7 @@ TEST(AutopilotChoice, GoesFirstForTheCheapestOpenZoneItCanAfford) {
 }
 
 TEST(AutopilotChoice, FullHandsAreUnloadedWhereTrashIsTakenAndLooseTrashWaitsForRoom) {
-    AutopilotSight sight = Beach();
+    AutopilotSight sight = SightOfTheBeach();
     sight.holding = HeldFlag(CarriedItem::Trash);
     sight.carried = 5;
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::Unload);
@@ -60,7 +60,7 @@ TEST(AutopilotChoice, FullHandsAreUnloadedWhereTrashIsTakenAndLooseTrashWaitsFor
 }
 
 TEST(AutopilotChoice, APopUpOfferCheaperThanEveryOpenZoneIsBoughtThere) {
-    AutopilotSight sight = Beach();
+    AutopilotSight sight = SightOfTheBeach();
     sight.cash = 100;
     sight.popUpZones = {{{-7, 0, -2}, 30}, {{10, 0, -1}, 0}};  // the second offers nothing
     EXPECT_EQ(ChooseGoal(sight, {}, 0.0).aim, AutopilotAim::OpenPopUp);
@@ -70,7 +70,7 @@ TEST(AutopilotChoice, APopUpOfferCheaperThanEveryOpenZoneIsBoughtThere) {
 }
 
 TEST(AutopilotChoice, ADirtyBeachIsCleanedBeforeAnyChoreButBuying) {
-    AutopilotSight sight = Beach();
+    AutopilotSight sight = SightOfTheBeach();
     sight.holding = HeldFlag(CarriedItem::Trash);
     sight.carried = 5;  // full hands, the piles and a queue all wait
     sight.servingSpots = {{{-13, 0, -10}, 4}};
@@ -120,7 +120,7 @@ TEST(AutopilotChoice, ChoresComeInTheirOrder) {
 }
 
 TEST(AutopilotChoice, APlaceGivenUpIsLeftOutUntilItsTime) {
-    AutopilotSight sight = Beach();
+    AutopilotSight sight = SightOfTheBeach();
     sight.cash = 1000;
     const std::vector<GivenUp> givenUp = {{{-8.2f, 0, 0.1f}, 30.0}};
     EXPECT_EQ(ChooseGoal(sight, givenUp, 10.0).position, glm::vec3(10, 0, 0));
