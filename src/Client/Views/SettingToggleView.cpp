@@ -1,4 +1,4 @@
-#include "Client/Features/GuidanceModule/GuidanceToggleView.h"
+#include "Client/Views/SettingToggleView.h"
 
 #include "Engine/Scene/AuthoringRules.h"
 #include "Engine/Scene/GameObject.h"
@@ -7,36 +7,36 @@
 
 namespace Client {
 
-void GuidanceToggleView::CheckAuthoring() const {
+void SettingToggleView::CheckAuthoring() const {
     engine::RequireSet("toggle", toggle);
     engine::RequireSet("onFace", onFace);
     engine::RequireSet("offFace", offFace);
 }
 
-void GuidanceToggleView::Init() {
-    if (!_guidance) {
-        throw std::logic_error("guidance switch: no GuidanceService is bound");
+void SettingToggleView::Init() {
+    if (!Bound()) {
+        throw std::logic_error(UnboundError());
     }
-    Show(_guidance->enabled());
+    Show(IsOn());
     _listener = toggle->onValueChanged.AddListener([this](bool on) {
-        _guidance->SetEnabled(on);
+        SetOn(on);
         Show(on);
     });
 }
 
-void GuidanceToggleView::Update() {
-    if (_guidance && toggle->isOn() != _guidance->enabled()) {
-        Show(_guidance->enabled());
+void SettingToggleView::Update() {
+    if (Bound() && toggle->isOn() != IsOn()) {
+        Show(IsOn());
     }
 }
 
-void GuidanceToggleView::OnDestroy() {
+void SettingToggleView::OnDestroy() {
     if (_listener != 0 && toggle) {
         toggle->onValueChanged.RemoveListener(_listener);
     }
 }
 
-void GuidanceToggleView::Show(bool on) {
+void SettingToggleView::Show(bool on) {
     toggle->SetIsOnWithoutNotify(on);
     onFace->SetActive(on);
     offFace->SetActive(!on);
