@@ -23,7 +23,21 @@
 
 namespace {
 std::atomic<long> allocations{0};
-}
+
+// Under the address sanitizer the minutes of level this needs cost minutes of CI and tell
+// nothing more: the count is the optimised build's to guard.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+}  // namespace
 
 [[gnu::noinline]] void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -86,6 +100,9 @@ protected:
 };
 
 TEST_F(LevelFrameAllocationTest, ServingACrowdAllocatesNothingPerFrame) {
+    if (kSanitized) {
+        GTEST_SKIP() << "counted in the optimised build";
+    }
     StressRun run(save);
     // The collector brings the loungers back, so that the lounger counter never runs dry.
     for (const char* purchase :
