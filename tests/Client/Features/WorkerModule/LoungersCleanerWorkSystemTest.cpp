@@ -1,5 +1,4 @@
 #include "Client/Features/WorkerModule/WorkerTestWorld.h"
-
 #include "Gannet/Generated/GNTags.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,9 @@ float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
-bool SamePlace(const glm::vec3& a, const glm::vec3& b) { return FlatDistance(a, b) < 0.01f; }
+bool SamePlace(const glm::vec3& a, const glm::vec3& b) {
+    return FlatDistance(a, b) < 0.01f;
+}
 
 }  // namespace
 
