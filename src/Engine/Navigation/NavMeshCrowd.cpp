@@ -30,7 +30,7 @@ constexpr int kFirstCrowdCapacity = 64;
 // (the nearest point to a destination off the mesh, or out of reach).
 //
 // No separation: the crowd's separation pushes an agent off every agent within its query range
-// (twelve radii), standing ones too, and would hold a walker short of an end beside a line of
+// (eight radii), standing ones too, and would hold a walker short of an end beside a line of
 // people for good. Avoidance parts walkers, and the crowd's collisions keep anyone from
 // overlapping.
 dtCrowdAgentParams CrowdParams(NavMeshAgent& agent, bool closing = false) {
@@ -39,7 +39,7 @@ dtCrowdAgentParams CrowdParams(NavMeshAgent& agent, bool closing = false) {
     params.height = agent.height;
     params.maxAcceleration = agent.acceleration;
     params.maxSpeed = agent.speed;
-    params.collisionQueryRange = agent.radius * 12.0f;
+    params.collisionQueryRange = agent.radius * 8.0f;
     params.pathOptimizationRange = agent.radius * 30.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (!closing) {
@@ -54,12 +54,12 @@ void MakeCrowd(NavMeshData& data, int capacity, float maxAgentRadius) {
     if (!data.crowd || !data.crowd->init(capacity, maxAgentRadius, data.mesh.get())) {
         throw std::runtime_error("the navigation crowd cannot be made");
     }
-    // Few samples over two rounds: good enough to part a crowd, cheap for a thousand agents.
+    // Few samples in one round: good enough to part a crowd, cheap for a thousand agents.
     dtObstacleAvoidanceParams avoidance = *data.crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     data.crowd->setObstacleAvoidanceParams(0, &avoidance);
     data.crowdCapacity = capacity;
     data.active.resize(capacity);

@@ -8,15 +8,15 @@
 namespace engine {
 
 void Component::FixedUpdate() {
-    defaultHooks_ |= kFixedUpdateHook;
+    defaultHooks_ |= 1u << kFixedUpdateHook;
 }
 
 void Component::Update() {
-    defaultHooks_ |= kUpdateHook;
+    defaultHooks_ |= 1u << kUpdateHook;
 }
 
 void Component::LateUpdate() {
-    defaultHooks_ |= kLateUpdateHook;
+    defaultHooks_ |= 1u << kLateUpdateHook;
 }
 
 Transform& Component::transform() const {

@@ -67,12 +67,14 @@ protected:
 private:
     friend class SceneGraph;
 
-    // Bits of the frame hooks this component's class leaves to the defaults above.
-    enum Hook : std::uint8_t {
-        kFixedUpdateHook = 1,
-        kUpdateHook = 2,
-        kLateUpdateHook = 4,
+    // The frame hooks, in the order of the frame; each one's bit in defaultHooks_ is 1 << hook.
+    enum HookIndex : int {
+        kFixedUpdateHook,
+        kUpdateHook,
+        kLateUpdateHook,
+        kHookCount,
     };
+    bool LeavesToBase(int hook) const { return (defaultHooks_ & (1u << hook)) != 0; }
 
     GameObject* gameObject_ = nullptr;
     int instanceId_ = 0;
@@ -86,7 +88,7 @@ private:
     bool destroyRequested_ = false;
     bool removing_ = false;          // its removal has begun: it can no longer be enabled
     bool destroyNotified_ = false;   // OnDestroy delivered
-    std::uint8_t defaultHooks_ = 0;  // Hook bits
+    std::uint8_t defaultHooks_ = 0;  // bits of the hooks its class leaves to the defaults
 };
 
 }  // namespace engine

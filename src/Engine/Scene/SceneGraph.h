@@ -9,7 +9,9 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SlotSet.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -156,11 +158,15 @@ private:
     // with what it was last told.
     void RefreshEnabled(Component& component);
     void RefreshEnabledInTree(GameObject& object);
+    // A started, enabled component is in the pass of each hook its class overrides, or has not
+    // yet been seen to leave to the base.
+    void JoinHookPasses(const Component& component);
+    void LeaveHookPasses(const Component& component);
 
     // Frame steps (SceneGraphFrame.cpp).
     void Invoke(Component& component, void (Component::*callback)(), const char* step);
     // Calls the hook of every started, enabled component whose class overrides it.
-    void RunPass(void (Component::*callback)(), std::uint8_t hook, const char* step);
+    void RunPass(void (Component::*callback)(), int hook, const char* step);
 
     // Removal (SceneGraphRemoval.cpp).
     // One round of removal callbacks over everything asked for; true when any was sent.
@@ -197,6 +203,8 @@ private:
     int attachedCount_ = 0;
     std::vector<Component*> liveComponents_;  // creation order; nulls are holes
     std::size_t liveHoles_ = 0;
+    // Slots of the live list in each hook's pass, by Component::HookIndex.
+    std::array<SlotSet, Component::kHookCount> hookPasses_;
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> startingNow_;  // RunStarts' batch; keeps capacity
     std::vector<GameObject*> destroyedObjects_;

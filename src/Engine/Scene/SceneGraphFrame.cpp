@@ -1,6 +1,8 @@
-// The frame's component steps. Each pass walks the live list by index up to the length it had
-// when the pass began, so components made during the pass wait for the next one, and the list
-// is never reallocated under a running callback's feet. Holes left by removal are skipped.
+// The frame's component steps. Each pass walks its hook's slots of the live list up to the
+// length the list had when the pass began, so components made during the pass wait for the next
+// one, and the list is never reallocated under a running callback's feet. A component is in a
+// hook's pass from its Start until it is disabled or removed, and leaves it for good the first
+// time its class turns out to leave the hook to the base.
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -35,16 +37,30 @@ void SceneGraph::Invoke(Component& component, void (Component::*callback)(), con
     }
 }
 
-void SceneGraph::RunPass(void (Component::*callback)(), std::uint8_t hook, const char* step) {
-    ++stepDepth_;
-    const std::size_t count = liveComponents_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = liveComponents_[i];
-        if (component && component->started_ && component->enableSent_ &&
-            (component->defaultHooks_ & hook) == 0) {
-            Invoke(*component, callback, step);
+void SceneGraph::JoinHookPasses(const Component& component) {
+    for (int hook = 0; hook < Component::kHookCount; ++hook) {
+        if (!component.LeavesToBase(hook)) {
+            hookPasses_[hook].Add(component.liveIndex_);
         }
     }
+}
+
+void SceneGraph::LeaveHookPasses(const Component& component) {
+    for (SlotSet& pass : hookPasses_) {
+        pass.Remove(component.liveIndex_);
+    }
+}
+
+void SceneGraph::RunPass(void (Component::*callback)(), int hook, const char* step) {
+    ++stepDepth_;
+    SlotSet& pass = hookPasses_[hook];
+    pass.ForEach(liveComponents_.size(), [&](std::size_t slot) {
+        Component& component = *liveComponents_[slot];
+        Invoke(component, callback, step);
+        if (component.LeavesToBase(hook)) {
+            pass.Remove(slot);
+        }
+    });
     --stepDepth_;
 }
 
@@ -67,6 +83,10 @@ void SceneGraph::RunStarts() {
         }
         component->started_ = true;
         Invoke(*component, &Component::Start, "Start");
+        // Unless its Start disabled it.
+        if (component->enableSent_) {
+            JoinHookPasses(*component);
+        }
     }
     startingNow_.clear();
     --stepDepth_;

@@ -114,10 +114,13 @@ void SceneGraph::RefreshEnabled(Component& component) {
     }
     component.enableSent_ = effective;
     if (!effective) {
+        LeaveHookPasses(component);
         Invoke(component, &Component::OnDisable, "OnDisable");
         return;
     }
-    if (!component.started_ && !component.startQueued_) {
+    if (component.started_) {
+        JoinHookPasses(component);
+    } else if (!component.startQueued_) {
         component.startQueued_ = true;
         pendingStarts_.push_back(&component);
     }

@@ -274,6 +274,7 @@ void SceneGraph::UnlinkRemoved() {
 
 void SceneGraph::ReleaseComponent(Component& component) {
     services_.routines.StopAll(&component);
+    LeaveHookPasses(component);
     liveComponents_[component.liveIndex_] = nullptr;
     ++liveHoles_;
 }
@@ -339,11 +340,17 @@ void SceneGraph::CompactLiveComponents() {
     std::size_t kept = 0;
     for (Component* component : liveComponents_) {
         if (component) {
+            for (SlotSet& pass : hookPasses_) {
+                pass.Move(component->liveIndex_, kept);
+            }
             component->liveIndex_ = kept;
             liveComponents_[kept++] = component;
         }
     }
     liveComponents_.resize(kept);
+    for (SlotSet& pass : hookPasses_) {
+        pass.Truncate(kept);
+    }
     liveHoles_ = 0;
 }
 

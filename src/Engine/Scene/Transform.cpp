@@ -143,17 +143,29 @@ glm::vec3 Transform::localEulerAngles() const {
     return EulerDegreesFromQuat(localRotation_);
 }
 
+// Setting the value a transform already has changes nothing: a pose held still, set again each
+// frame, neither walks the tree below nor moves its colliders again.
 void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (position == localPosition_) {
+        return;
+    }
     localPosition_ = position;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
-    localRotation_ = glm::normalize(rotation);
+    const glm::quat normalized = glm::normalize(rotation);
+    if (normalized == localRotation_) {
+        return;
+    }
+    localRotation_ = normalized;
     MarkWorldDirty();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (scale == localScale_) {
+        return;
+    }
     localScale_ = scale;
     MarkWorldDirty();
 }

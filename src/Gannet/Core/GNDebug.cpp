@@ -72,7 +72,12 @@ void GNDebug::Write(engine::LogLevel level, GNLogContext context, std::string_vi
 
 void GNDebug::WriteComposite(engine::LogLevel level, GNLogContext context, std::string_view format,
                              std::span<const GNFormatArg> args) {
-    Write(level, context, GNNumberFormat::Composite(format, args));
+    // Kept between lines, so that a line logged every few frames allocates nothing. A log sink
+    // runs no game code, so no line is formatted while this one is written.
+    thread_local std::string text;
+    text.clear();
+    GNNumberFormat::AppendComposite(text, format, args);
+    Write(level, context, text);
 }
 
 void GNDebug::LogException(const std::exception& error, GNLogContext context) {

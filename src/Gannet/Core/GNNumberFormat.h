@@ -77,6 +77,10 @@ public:
     /// pattern; "{{" and "}}" stand for braces. Throws std::invalid_argument for a malformed
     /// item, an alignment (not supported) or an index with no argument.
     static std::string Composite(std::string_view format, std::span<const GNFormatArg> args);
+    /// As Composite, appending to `out`: a caller that keeps `out` formats without allocating
+    /// once it has room.
+    static void AppendComposite(std::string& out, std::string_view format,
+                                std::span<const GNFormatArg> args);
     template <class... Args>
     requires(std::constructible_from<GNFormatArg, const Args&>&&...) static std::string
         Composite(std::string_view format, const Args&... args) {

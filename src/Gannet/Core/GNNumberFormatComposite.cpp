@@ -21,6 +21,12 @@ constexpr std::size_t kIndexCap = 1'000'000;
 
 std::string GNNumberFormat::Composite(std::string_view format, std::span<const GNFormatArg> args) {
     std::string out;
+    AppendComposite(out, format, args);
+    return out;
+}
+
+void GNNumberFormat::AppendComposite(std::string& out, std::string_view format,
+                                     std::span<const GNFormatArg> args) {
     std::size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
@@ -79,7 +85,6 @@ std::string GNNumberFormat::Composite(std::string_view format, std::span<const G
         }
         AppendFormatted(out, args[index], pattern);
     }
-    return out;
 }
 
 }  // namespace Gannet

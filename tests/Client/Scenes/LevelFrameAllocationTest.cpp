@@ -130,9 +130,10 @@ TEST_F(LevelFrameAllocationTest, ServingACrowdAllocatesNothingPerFrame) {
         << "the lines move on: " << run.runtime.state.Take()["queues"].dump();
     EXPECT_GT(run.runtime.state.Take()["visitors"]["count"].get<int>(), 10);
     // Nobody collects the counters' cash, so the payments pile up on the sand and the world
-    // keeps growing: lists reach new lengths now and then (a stack's column, a zone's members,
-    // the contacts). What must never happen is an allocation every frame, or every few.
-    EXPECT_LT(allocated, kMeasuredSeconds * 60 / 20);
+    // keeps growing: lists reach new lengths now and then (a stack's column, a parent's children,
+    // a pool's slots, the contacts), about once a hundred frames. What must never happen is an
+    // allocation for something that happens again and again (an admission, a contact).
+    EXPECT_LT(allocated, kMeasuredSeconds * 60 / 90);
 }
 
 }  // namespace

@@ -129,6 +129,64 @@ TEST_F(SceneGraphFrame, UpdatesSkipDisabledAndInactiveComponents) {
     EXPECT_FALSE(c.isActiveAndEnabled());
 }
 
+TEST_F(SceneGraphFrame, APassSeesTheChangesItsCallbacksMakeAheadOfThem) {
+    Probe& before = *ProbedObject("Before").GetComponent<Probe>();
+    Probe& acting = *ProbedObject("Acting").GetComponent<Probe>();
+    Probe& disabledAhead = *ProbedObject("DisabledAhead").GetComponent<Probe>();
+    Probe& enabledAhead = *ProbedObject("EnabledAhead").GetComponent<Probe>();
+    GameObject& destroyedAhead = ProbedObject("DestroyedAhead");
+    Frame();
+    before.SetEnabled(false);
+    enabledAhead.SetEnabled(false);
+    acting.hook = [&](Probe&, std::string_view callback) {
+        if (callback == "Update") {
+            before.SetEnabled(true);
+            disabledAhead.SetEnabled(false);
+            enabledAhead.SetEnabled(true);
+            graph.Destroy(destroyedAhead);
+        }
+    };
+    TakeLog();
+
+    Frame();
+    EXPECT_EQ(Only(TakeLog(), "Update"),
+              (Lines{"Acting:Update", "EnabledAhead:Update", "DestroyedAhead:Update"}))
+        << "what is enabled behind the pass waits for the next one";
+    acting.hook = nullptr;
+    Frame();
+    EXPECT_EQ(Only(TakeLog(), "Update"),
+              (Lines{"Before:Update", "Acting:Update", "EnabledAhead:Update"}));
+}
+
+TEST_F(SceneGraphFrame, PassesKeepCreationOrderAcrossEnablesAndClosedGaps) {
+    // More than fit one word of the passes' sets; two in three go, which closes the gaps, and
+    // every other one left is disabled and enabled again.
+    constexpr int kCount = 150;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < kCount; ++i) {
+        objects.push_back(&ProbedObject(std::to_string(i)));
+    }
+    Frame();
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 3 != 0) {
+            graph.Destroy(*objects[static_cast<std::size_t>(i)]);
+        }
+    }
+    Frame();
+    for (int i = kCount - 3; i >= 0; i -= 6) {
+        objects[static_cast<std::size_t>(i)]->SetActive(false);
+        objects[static_cast<std::size_t>(i)]->SetActive(true);
+    }
+    TakeLog();
+
+    Frame();
+    Lines expected;
+    for (int i = 0; i < kCount; i += 3) {
+        expected.push_back(std::to_string(i) + ":LateUpdate");
+    }
+    EXPECT_EQ(Only(TakeLog(), "LateUpdate"), expected);
+}
+
 TEST_F(SceneGraphFrame, FixedUpdateRunsOncePerFixedStep) {
     ProbedObject("A");
     Frame(0.05);  // two whole fixed steps of 0.02 s

@@ -106,6 +106,26 @@ TEST_F(SceneTransform, WorldValuesFollowWhenAnAncestorMoves) {
     ExpectNear(grandchild.forward(), {0, 0, 1});
 }
 
+TEST_F(SceneTransform, SettingTheValuesItHasChangesNothing) {
+    Transform& grandchild = graph.CreateObject("Grandchild", &child).transform();
+    grandchild.SetLocalPosition({0, 0, 1});
+    grandchild.SetLocalEulerAngles({0, 30, 0});
+    grandchild.SetLocalScale({2, 2, 2});
+    grandchild.position();
+    child.ClearChanged();
+    grandchild.ClearChanged();
+
+    child.SetLocalPosition(child.localPosition());
+    child.SetLocalRotation(child.localRotation());
+    child.SetLocalScale(child.localScale());
+    EXPECT_FALSE(child.hasChanged());
+    EXPECT_FALSE(grandchild.hasChanged());
+
+    child.SetLocalScale({1, 1, 2});
+    EXPECT_TRUE(child.hasChanged());
+    EXPECT_TRUE(grandchild.hasChanged());
+}
+
 TEST_F(SceneTransform, WorldSettersWorkThroughTheParent) {
     child.SetPosition({10, 0, 4});
     ExpectNear(child.localPosition(), {-2, 0, 0});

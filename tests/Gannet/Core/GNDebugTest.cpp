@@ -78,7 +78,11 @@ TEST_F(GNDebugTest, FormatsArgumentsAndWritesAFormatWithoutThemUnchanged) {
                                  {engine::LogLevel::Info, "{0} stays as written"},
                                  {engine::LogLevel::Error, "1.3m (context: Walker)"},
                                  {engine::LogLevel::Info, "no {0} here (context: Walker)"}}));
-    EXPECT_THROW(GNDebug::Log("{1}", 5), std::invalid_argument);
+    EXPECT_THROW(GNDebug::Log("part {1}", 5), std::invalid_argument);
+    lines.clear();
+    GNDebug::Log("{0} after", "whole");
+    EXPECT_EQ(lines, (std::vector<Line>{{engine::LogLevel::Info, "whole after"}}))
+        << "nothing of a line that failed is left in the next one";
 }
 
 TEST_F(GNDebugTest, NamesTheContextObject) {
