@@ -15,12 +15,12 @@ namespace Client {
 
 namespace {
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
     return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
 }
 
 bool SamePlace(const glm::vec3& a, const glm::vec3& b) {
-    return FlatDistance(a, b) < 0.01f;
+    return GroundDistance(a, b) < 0.01f;
 }
 
 }  // namespace
@@ -98,7 +98,7 @@ WorkWalk& CollectingWorkSystem::Watch(int worker, const glm::vec3& at, const glm
     const bool watched = _walks->Has(worker);
     WorkWalk& walk = watched ? _walks->Get(worker) : _walks->Add(worker);
     if (!watched || !SamePlace(walk.goal, goal) || walk.item != item) {
-        walk = WorkWalk{goal, item, FlatDistance(at, goal), 0.0f};
+        walk = WorkWalk{goal, item, GroundDistance(at, goal), 0.0f};
     }
     return walk;
 }
@@ -112,7 +112,7 @@ engine::ecs::PackedEntity CollectingWorkSystem::WatchedItem(int worker,
 }
 
 bool CollectingWorkSystem::Stalled(WorkWalk& walk, const glm::vec3& at) const {
-    const float distance = FlatDistance(at, walk.goal);
+    const float distance = GroundDistance(at, walk.goal);
     if (distance < walk.nearest - kHeadway) {
         walk.nearest = distance;
         walk.stalled = 0.0f;
