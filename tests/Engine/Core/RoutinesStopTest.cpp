@@ -57,6 +57,30 @@ TEST_F(RoutinesTest, StopAllStopsOnlyThatOwnersRoutines) {
     EXPECT_EQ(routines_.Count(), 1u);
 }
 
+// An owner's routines that end on their own, first, in the middle and last of those it started,
+// leave the others to StopAll; the owner can start routines again afterwards.
+TEST_F(RoutinesTest, StopAllFindsWhatIsLeftOfAnOwnersRoutines) {
+    const int owner = 0;
+    bool kept[3] = {};
+    for (int ends = 0; ends < 3; ++ends) {
+        for (int i = 0; i < 3; ++i) {
+            kept[i] = false;
+            if (i == ends) {
+                routines_.Start(Ticker(&lines_, "ends", 1), &owner);
+            } else {
+                routines_.Start(Forever(&kept[i]), &owner);
+            }
+        }
+        Frame();
+        ASSERT_EQ(routines_.Count(), 2u) << "ending routine " << ends;
+        routines_.StopAll(&owner);
+        EXPECT_EQ(routines_.Count(), 0u) << "ending routine " << ends;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(kept[i], i != ends) << "routine " << i << ", ending " << ends;
+        }
+    }
+}
+
 Routine StopSelf(Routines* routines, const RoutineHandle* self, Lines* lines, bool* destroyed) {
     DestroyFlag flag{destroyed};
     co_await NextFrame{};
