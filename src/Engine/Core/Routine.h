@@ -14,6 +14,8 @@
 // frame, so they die with a temporary lambda: write coroutine lambdas without captures and pass
 // what they need as by-value arguments.
 
+#include "Engine/Core/SceneMemory.h"
+
 #include <concepts>
 #include <coroutine>
 #include <cstdint>
@@ -64,7 +66,8 @@ public:
         void await_resume() const noexcept {}
     };
 
-    struct promise_type {
+    // Frames are made and freed with the components that start them.
+    struct promise_type : InSceneMemory {
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         // Created suspended: the scheduler (or the awaiting caller) runs the first slice.
         std::suspend_always initial_suspend() const noexcept { return {}; }

@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 
@@ -56,7 +55,7 @@ RoutineHandle Routines::Start(Routine routine, const void* owner) {
         CompactOrder();
     }
     order_.push_back(handle);
-    slotsByOwner_[owner].push_back(index);
+    LinkToOwner(index);
     ++count_;
     RunSlice(index, true);
     return handle;
@@ -79,21 +78,18 @@ void Routines::StopAll(const void* owner) {
     // Looked up again after each stop: stopping runs destructors, which may start or stop
     // routines. One that is executing stays listed, stopped, until its slice returns.
     for (;;) {
-        const auto found = slotsByOwner_.find(owner);
-        if (found == slotsByOwner_.end()) {
+        const auto found = firstOfOwner_.find(owner);
+        if (found == firstOfOwner_.end()) {
             return;
         }
-        const std::vector<uint32_t>& owned = found->second;
-        const auto running = std::find_if(owned.begin(), owned.end(), [this](uint32_t index) {
-            return !slots_[index].stopRequested;
-        });
-        if (running == owned.end()) {
-            if (owned.empty()) {
-                slotsByOwner_.erase(found);
-            }
+        uint32_t index = found->second;
+        while (index != kNone && slots_[index].stopRequested) {
+            index = slots_[index].nextOfOwner;
+        }
+        if (index == kNone) {
             return;
         }
-        Stop(RoutineHandle{*running, slots_[*running].generation});
+        Stop(RoutineHandle{index, slots_[index].generation});
     }
 }
 
@@ -192,9 +188,7 @@ void Routines::Retire(uint32_t index) {
         --count_;
     }
     const std::exception_ptr error = root.done() ? root.promise().error : nullptr;
-    std::vector<uint32_t>& owned = slotsByOwner_.at(slot.owner);
-    *std::find(owned.begin(), owned.end(), index) = owned.back();
-    owned.pop_back();
+    UnlinkFromOwner(index);
     // The slot is free before the frame goes: destructors in the frame may use the scheduler.
     slot.root = nullptr;
     slot.leaf = nullptr;
@@ -208,6 +202,33 @@ void Routines::Retire(uint32_t index) {
     if (error) {
         ReportError(error);
     }
+}
+
+void Routines::LinkToOwner(uint32_t index) {
+    Slot& slot = slots_[index];
+    const auto [first, added] = firstOfOwner_.try_emplace(slot.owner, index);
+    slot.previousOfOwner = kNone;
+    slot.nextOfOwner = added ? kNone : first->second;
+    if (!added) {
+        slots_[first->second].previousOfOwner = index;
+        first->second = index;
+    }
+}
+
+void Routines::UnlinkFromOwner(uint32_t index) {
+    Slot& slot = slots_[index];
+    if (slot.nextOfOwner != kNone) {
+        slots_[slot.nextOfOwner].previousOfOwner = slot.previousOfOwner;
+    }
+    if (slot.previousOfOwner != kNone) {
+        slots_[slot.previousOfOwner].nextOfOwner = slot.nextOfOwner;
+    } else if (slot.nextOfOwner != kNone) {
+        firstOfOwner_[slot.owner] = slot.nextOfOwner;
+    } else {
+        firstOfOwner_.erase(slot.owner);
+    }
+    slot.previousOfOwner = kNone;
+    slot.nextOfOwner = kNone;
 }
 
 void Routines::CompactOrder() {

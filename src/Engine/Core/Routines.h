@@ -12,6 +12,7 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
 private:
     friend struct detail::WaitAwaiter;
 
+    static constexpr uint32_t kNone = UINT32_MAX;
+
     struct Slot {
         Routine::Handle root;
         // The innermost routine, the one that waits.
@@ -70,6 +73,9 @@ private:
         detail::WaitAwaiter* wait = nullptr;
         double deadline = 0.0;
         const void* owner = nullptr;
+        // The owner's other live slots, a list threaded through the slots; kNone ends it.
+        uint32_t previousOfOwner = kNone;
+        uint32_t nextOfOwner = kNone;
         uint32_t generation = 1;
         bool live = false;
         // Its code is on the call stack: destroying the frame must wait until it returns.
@@ -87,13 +93,17 @@ private:
     void Retire(uint32_t slot);
     // Drops the start-order entries of routines that no longer run.
     void CompactOrder();
+    void LinkToOwner(uint32_t slot);
+    void UnlinkFromOwner(uint32_t slot);
 
     const Time& time_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;
-    // The live slots of each owner. An owner's entry stays, empty, until StopAll: an owner that
-    // starts a short routine every frame allocates nothing.
-    std::unordered_map<const void*, std::vector<uint32_t>> slotsByOwner_;
+    // The first live slot of each owner that has one. The entries live in a pool of their own:
+    // an owner that starts a short routine every frame, or a level loaded again, reuses them
+    // instead of going to the heap, and those made one after another sit side by side.
+    std::pmr::unsynchronized_pool_resource ownerMemory_;
+    std::pmr::unordered_map<const void*, uint32_t> firstOfOwner_{&ownerMemory_};
     // Start order; entries of ended routines are dropped after each Resume().
     std::vector<RoutineHandle> order_;
     size_t count_ = 0;

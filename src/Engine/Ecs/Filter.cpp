@@ -9,15 +9,16 @@
 
 namespace engine::ecs {
 
-Filter::Iterator::Iterator(Filter& filter)
-    : filter_(&filter),
-      current_(filter.entities_.data()),
-      end_(filter.entities_.data() + filter.entities_.size()) {
-    ++filter.locks_;
+Filter::Iterator::Iterator(Filter& filter) : filter_(&filter) {
+    filter.Lock();
+    bits_ = filter.members_.empty() ? 0 : filter.members_.front();
+    if (bits_ == 0) {
+        NextWord();
+    }
 }
 
 Filter::Iterator::Iterator(Iterator&& other) noexcept
-    : filter_(std::exchange(other.filter_, nullptr)), current_(other.current_), end_(other.end_) {}
+    : filter_(std::exchange(other.filter_, nullptr)), word_(other.word_), bits_(other.bits_) {}
 
 Filter::Iterator& Filter::Iterator::operator=(Iterator&& other) noexcept {
     if (this != &other) {
@@ -25,8 +26,8 @@ Filter::Iterator& Filter::Iterator::operator=(Iterator&& other) noexcept {
             filter_->Unlock();
         }
         filter_ = std::exchange(other.filter_, nullptr);
-        current_ = other.current_;
-        end_ = other.end_;
+        word_ = other.word_;
+        bits_ = other.bits_;
     }
     return *this;
 }
@@ -37,12 +38,18 @@ Filter::Iterator::~Iterator() {
     }
 }
 
-Filter::Filter(std::vector<IPool*> include, std::vector<IPool*> exclude, int capacity)
-    : include_(std::move(include)), exclude_(std::move(exclude)), columns_(include_.size()) {
-    entities_.reserve(capacity);
-    for (std::vector<void*>& column : columns_) {
-        column.reserve(capacity);
+void Filter::Iterator::NextWord() {
+    const std::vector<std::uint64_t>& words = filter_->members_;
+    while (bits_ == 0 && ++word_ < words.size()) {
+        bits_ = words[word_];
     }
+}
+
+Filter::Filter(std::vector<IPool*> include, std::vector<IPool*> exclude, IPool& lead, int capacity)
+    : include_(std::move(include)), exclude_(std::move(exclude)), lead_(&lead) {
+    const std::size_t words = static_cast<std::size_t>(capacity) / kWordBits + 1;
+    members_.reserve(words);
+    offsets_.reserve(words * include_.size());
     pending_.reserve(capacity);
 }
 
@@ -84,50 +91,59 @@ bool Filter::Matches(int entity, const IPool* ignored) const {
 
 void Filter::OnEntered(int entity) {
     if (locks_ > 0) {
-        pending_.push_back({entity, true});
+        pending_.push_back({entity, IPool::kNoSlot, true});
     } else {
         Insert(entity);
     }
 }
 
 void Filter::OnLeft(int entity) {
+    const int leadSlot = lead_->slotOfEntity_[entity];
     if (locks_ > 0) {
-        pending_.push_back({entity, false});
+        pending_.push_back({entity, leadSlot, false});
     } else {
-        Erase(entity);
+        Erase(leadSlot);
     }
 }
 
 void Filter::Insert(int entity) {
-    if (static_cast<size_t>(entity) >= indexOfEntity_.size()) {
-        indexOfEntity_.resize(std::max(static_cast<size_t>(entity) + 1, indexOfEntity_.size() * 2),
-                              kAbsent);
+    const int leadSlot = lead_->slotOfEntity_[entity];
+    const std::size_t word = static_cast<std::size_t>(leadSlot) >> kWordShift;
+    if (word >= members_.size()) {
+        members_.resize(std::max(word + 1, members_.size() * 2));
+        offsets_.resize(members_.size() * include_.size());
     }
-    if (indexOfEntity_[entity] != kAbsent) {
+    const std::uint64_t bit = std::uint64_t{1} << (leadSlot & (kWordBits - 1));
+    if ((members_[word] & bit) != 0) {
         return;
     }
-    indexOfEntity_[entity] = static_cast<int>(entities_.size());
-    entities_.push_back(entity);
+    const bool firstOfWord = members_[word] == 0;
+    members_[word] |= bit;
+    ++count_;
     for (std::size_t column = 0; column < include_.size(); ++column) {
-        columns_[column].push_back(include_[column]->AddressOf(entity));
+        const int offset = include_[column]->slotOfEntity_[entity] - leadSlot;
+        int& kept = offsets_[word * include_.size() + column];
+        if (firstOfWord) {
+            kept = offset;
+        } else if (kept != offset) {
+            kept = kMixed;
+        }
     }
 }
 
-void Filter::Erase(int entity) {
-    if (static_cast<size_t>(entity) >= indexOfEntity_.size() || indexOfEntity_[entity] == kAbsent) {
-        return;
+void Filter::Erase(int leadSlot) {
+    const std::size_t word = static_cast<std::size_t>(leadSlot) >> kWordShift;
+    const std::uint64_t bit = std::uint64_t{1} << (leadSlot & (kWordBits - 1));
+    if (word < members_.size() && (members_[word] & bit) != 0) {
+        members_[word] &= ~bit;
+        --count_;
     }
-    // Order inside a filter carries no meaning, so the last entity fills the gap.
-    const int index = indexOfEntity_[entity];
-    const int last = entities_.back();
-    entities_[index] = last;
-    indexOfEntity_[last] = index;
-    entities_.pop_back();
-    for (std::vector<void*>& column : columns_) {
-        column[index] = column.back();
-        column.pop_back();
+}
+
+void Filter::Lock() {
+    if (locks_++ == 0) {
+        lead_->BeginWalk();
     }
-    indexOfEntity_[entity] = kAbsent;
 }
 
 void Filter::Unlock() {
@@ -136,17 +152,19 @@ void Filter::Unlock() {
     }
     // Changes are replayed in order; each one is a real transition of the entity's components,
     // so the last change for an entity decides whether it stays; an entry is made only for an
-    // entity that fits now, so that its component addresses are the current ones.
+    // entity that fits now, so that its slots are the current ones. The lead pool's held slots
+    // are freed only afterwards, so no slot changes hands before its old entry is gone.
     for (const PendingChange& change : pending_) {
         if (change.entered) {
             if (Matches(change.entity)) {
                 Insert(change.entity);
             }
         } else {
-            Erase(change.entity);
+            Erase(change.leadSlot);
         }
     }
     pending_.clear();
+    lead_->EndWalk();
 }
 
 }  // namespace engine::ecs

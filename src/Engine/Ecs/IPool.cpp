@@ -8,13 +8,11 @@
 
 namespace engine::ecs {
 
-IPool::IPool(World& world, int id, std::string_view typeName, std::size_t componentSize,
-             int chunkShift)
-    : world_(world),
-      id_(id),
-      typeName_(typeName),
-      componentSize_(componentSize),
-      chunkShift_(chunkShift) {}
+IPool::IPool(World& world, int id, std::string_view typeName, int capacity)
+    : world_(world), id_(id), typeName_(typeName) {
+    entityOfSlot_.reserve(capacity);
+    freeSlots_.reserve(capacity);
+}
 
 void IPool::RequireLiveEntity(int entity) const {
     if (!world_.IsAlive()) {
@@ -35,6 +33,26 @@ void IPool::ThrowAlreadyAdded(int entity) const {
 void IPool::ThrowMissing(int entity) const {
     throw std::logic_error("ecs: entity " + std::to_string(entity) + " has no " +
                            std::string(typeName_));
+}
+
+int IPool::TakeFreeSlot() {
+    if (freeSlots_.empty()) {
+        return kNoSlot;
+    }
+    const int slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
+}
+
+void IPool::ReleaseSlot(int slot) {
+    (walks_ > 0 ? heldSlots_ : freeSlots_).push_back(slot);
+}
+
+void IPool::EndWalk() {
+    if (--walks_ == 0) {
+        freeSlots_.insert(freeSlots_.end(), heldSlots_.begin(), heldSlots_.end());
+        heldSlots_.clear();
+    }
 }
 
 void IPool::OnAdded(int entity) {

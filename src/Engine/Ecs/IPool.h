@@ -40,21 +40,17 @@ public:
 protected:
     static constexpr int kNoSlot = -1;
 
-    IPool(World& world, int id, std::string_view typeName, std::size_t componentSize,
-          int chunkShift);
-
-    // Where a present component lives, found without knowing its type: filters keep these so
-    // that an iteration reaches each component in one step.
-    void* AddressOf(int entity) const {
-        const int slot = slotOfEntity_[entity];
-        return chunkStarts_[slot >> chunkShift_] +
-               static_cast<std::size_t>(slot & ((1 << chunkShift_) - 1)) * componentSize_;
-    }
+    IPool(World& world, int id, std::string_view typeName, int capacity);
 
     // Throws std::logic_error unless the world is alive and the entity is alive in it.
     void RequireLiveEntity(int entity) const;
     [[noreturn]] void ThrowAlreadyAdded(int entity) const;
     [[noreturn]] void ThrowMissing(int entity) const;
+
+    // A freed slot to reuse, or kNoSlot when there is none.
+    int TakeFreeSlot();
+    // Frees the slot of a removed component.
+    void ReleaseSlot(int slot);
 
     // Bookkeeping around a component's storage change: entity counts and filter membership.
     void OnAdded(int entity);
@@ -69,19 +65,25 @@ private:
     // the world calls it while it deletes the entity itself.
     virtual void Remove(int entity) = 0;
 
+    // Filters led by this pool walk its slots; while one does, freed slots are held back from
+    // reuse so that the walk still finds the entity each of its slots had when it began.
+    void BeginWalk() { ++walks_; }
+    void EndWalk();
+
     World& world_;
     int id_;
     std::string_view typeName_;
-    std::size_t componentSize_;
-    int chunkShift_;
 
 protected:
     // The slot of each entity's component, kNoSlot where it has none; slots never move.
     std::vector<int> slotOfEntity_;
-    // The first byte of each chunk of component storage, in slot order.
-    std::vector<std::byte*> chunkStarts_;
+    // The entity of each slot ever used; a freed slot keeps its last entity until it is reused.
+    std::vector<int> entityOfSlot_;
 
 private:
+    std::vector<int> freeSlots_;
+    std::vector<int> heldSlots_;
+    int walks_ = 0;
     std::vector<Filter*> includedBy_;
     std::vector<Filter*> excludedBy_;
 };

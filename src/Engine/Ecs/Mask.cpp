@@ -51,10 +51,11 @@ Filter& Mask::End(int capacity) {
         throw std::invalid_argument("ecs: filter capacity must be positive, got " +
                                     std::to_string(capacity));
     }
-    // The same types in any order make the same filter.
+    // The same types in any order make the same filter; a new one is led by the first listed.
+    const int leadId = include_.ids.front();
     std::ranges::sort(include_.view());
     std::ranges::sort(exclude_.view());
-    return world_->GetFilter(include_.view(), exclude_.view(), capacity);
+    return world_->GetFilter(include_.view(), exclude_.view(), leadId, capacity);
 }
 
 }  // namespace engine::ecs

@@ -39,6 +39,7 @@ public:
         }
         const int slot = TakeSlot();
         slotOfEntity_[entity] = slot;
+        entityOfSlot_[slot] = entity;
         T& component = At(slot);
         ResetComponent(component);
         OnAdded(entity);
@@ -64,17 +65,16 @@ public:
 private:
     friend class World;
     friend class Mask;
+    friend class Filter;
 
-    // About 16 KiB per chunk, between 8 and 4096 components.
+    // About 16 KiB per chunk, between 64 and 4096 components: a chunk holds whole 64-slot
+    // words of a filter's membership bits.
     static constexpr int kChunkShift =
-        std::clamp(static_cast<int>(std::bit_width(16384 / sizeof(T))) - 1, 3, 12);
+        std::clamp(static_cast<int>(std::bit_width(16384 / sizeof(T))) - 1, 6, 12);
     static constexpr int kChunkSize = 1 << kChunkShift;
 
-    Pool(World& world, int id, int capacity)
-        : IPool(world, id, ComponentTypeName<T>(), sizeof(T), kChunkShift) {
+    Pool(World& world, int id, int capacity) : IPool(world, id, ComponentTypeName<T>(), capacity) {
         chunks_.reserve((capacity + kChunkSize - 1) / kChunkSize);
-        chunkStarts_.reserve(chunks_.capacity());
-        freeSlots_.reserve(capacity);
     }
 
     static std::unique_ptr<IPool> Create(World& world, int id, int capacity) {
@@ -86,23 +86,23 @@ private:
         const int slot = slotOfEntity_[entity];
         ResetComponent(At(slot));
         slotOfEntity_[entity] = kNoSlot;
-        freeSlots_.push_back(slot);
+        ReleaseSlot(slot);
     }
 
     int TakeSlot() {
-        if (!freeSlots_.empty()) {
-            const int slot = freeSlots_.back();
-            freeSlots_.pop_back();
+        if (const int slot = TakeFreeSlot(); slot != kNoSlot) {
             return slot;
         }
-        if (usedSlots_ == static_cast<int>(chunks_.size()) * kChunkSize) {
+        const int slot = static_cast<int>(entityOfSlot_.size());
+        if (slot == static_cast<int>(chunks_.size()) * kChunkSize) {
             chunks_.push_back(std::make_unique<T[]>(kChunkSize));
-            chunkStarts_.push_back(reinterpret_cast<std::byte*>(chunks_.back().get()));
         }
-        return usedSlots_++;
+        entityOfSlot_.push_back(kNoSlot);
+        return slot;
     }
 
-    T& At(int slot) { return chunks_[slot >> kChunkShift][slot & (kChunkSize - 1)]; }
+    T& At(int slot) { return Chunk(slot >> kChunkShift)[slot & (kChunkSize - 1)]; }
+    T* Chunk(int chunk) const { return chunks_[chunk].get(); }
 
     static void ResetComponent(T& component) {
         if constexpr (ResettableComponent<T>) {
@@ -113,8 +113,6 @@ private:
     }
 
     std::vector<std::unique_ptr<T[]>> chunks_;
-    int usedSlots_ = 0;
-    std::vector<int> freeSlots_;
 };
 
 }  // namespace engine::ecs

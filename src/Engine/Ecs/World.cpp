@@ -115,7 +115,7 @@ IPool& World::EnsurePool(int typeIndex, PoolFactory factory) {
 }
 
 ecs::Filter& World::GetFilter(std::span<const int> includeIds, std::span<const int> excludeIds,
-                              int capacity) {
+                              int leadId, int capacity) {
     RequireAlive();
     for (const auto& filter : filters_) {
         if (filter->HasMask(includeIds, excludeIds)) {
@@ -130,8 +130,8 @@ ecs::Filter& World::GetFilter(std::span<const int> includeIds, std::span<const i
         }
         return pools;
     };
-    auto& filter = filters_.emplace_back(std::unique_ptr<ecs::Filter>(
-        new ecs::Filter(poolsOf(includeIds), poolsOf(excludeIds), capacity)));
+    auto& filter = filters_.emplace_back(std::unique_ptr<ecs::Filter>(new ecs::Filter(
+        poolsOf(includeIds), poolsOf(excludeIds), *poolsByType_[leadId], capacity)));
     for (IPool* pool : filter->include_) {
         pool->includedBy_.push_back(filter.get());
     }

@@ -86,7 +86,7 @@ private:
     void RequireHandedOut(int entity) const;
     IPool& EnsurePool(int typeIndex, PoolFactory factory);
     ecs::Filter& GetFilter(std::span<const int> includeIds, std::span<const int> excludeIds,
-                           int capacity);
+                           int leadId, int capacity);
     void OnComponentAdded(int entity);
     void OnComponentRemoved(int entity);
 

@@ -25,4 +25,11 @@ std::shared_ptr<const GraphAsset> GraphAssets::Load(std::string_view key) {
     return asset;
 }
 
+std::shared_ptr<const GraphAsset> GraphAssets::Add(const std::string& key,
+                                                   const nlohmann::json& document) {
+    auto asset = ReadGraphAsset(document, key, key, types_, tasks_);
+    cache_.insert_or_assign(key, asset);
+    return asset;
+}
+
 }  // namespace engine::graphs

@@ -101,8 +101,11 @@ PhysicsScene::PhysicsScene(SceneGraph& graph, const LayerCollisionMatrix& matrix
       dispatcher_(&configuration_),
       world_(&dispatcher_, &broadphase_, &configuration_) {
     broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-    // New pairs are looked for once per step, tree against tree, not at every move.
-    broadphase_.m_deferedcollide = true;
+    // New pairs are looked for when a moving collider's leaf changes, against the leaves near it:
+    // comparing the trees whole at every step finds every lasting pair again, which grows
+    // faster than the world. A moving leaf is stretched by half its size along the motion, so
+    // that a walker changes its leaf, and looks, only every few steps.
+    broadphase_.m_prediction = 0.5f;
 }
 
 PhysicsScene::~PhysicsScene() {

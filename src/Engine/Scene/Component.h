@@ -3,6 +3,8 @@
 // frame (awake, enable, start, fixed update, update, late update, disable, destroy) from the
 // scene graph; the callbacks are protected and only the graph calls them.
 
+#include "Engine/Core/SceneMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ class Time;
 class Random;
 class Routines;
 
-class Component {
+class Component : public InSceneMemory {
 public:
     virtual ~Component() = default;
 

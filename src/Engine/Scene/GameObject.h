@@ -3,6 +3,7 @@
 // an ordered list of components. Objects are owned by the scene graph; everything else holds
 // plain pointers, valid until the object is removed at the end of the frame it was destroyed in.
 
+#include "Engine/Core/SceneMemory.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 class Scene;
 class ComponentType;
 
-class GameObject {
+class GameObject : public InSceneMemory {
 public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;

@@ -1,6 +1,7 @@
 // The six game databases as authored in assets/databases: each loads as its class, and every
 // tag and template they name is one of the tags and pools databases, under the same name; the
-// scenes database names the game's scene as its level; every sprite they name is a PNG.
+// scenes database names the game's scene as its level; every sprite they name is a PNG; every tag
+// the scenes and templates name has the id the tags database gives it.
 
 #include "Client/Databases/BuildingsDatabase.h"
 #include "Client/Databases/GameDatabases.h"
@@ -25,6 +26,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Client {
 namespace {
@@ -36,6 +39,18 @@ void CollectSpriteKeys(const nlohmann::json& json, std::set<std::string>& keys) 
     }
     for (const nlohmann::json& child : json.is_structured() ? json : nlohmann::json::array()) {
         CollectSpriteKeys(child, keys);
+    }
+}
+
+// Every identifier object ({"id": ..., "name": ...}) under `json`, as name and id.
+void CollectIdentifiers(const nlohmann::json& json,
+                        std::vector<std::pair<std::string, std::string>>& found) {
+    if (json.is_object() && json.size() == 2 && json.contains("id") && json.contains("name") &&
+        json["id"].is_string() && json["name"].is_string()) {
+        found.emplace_back(json["name"].get<std::string>(), json["id"].get<std::string>());
+    }
+    for (const nlohmann::json& child : json.is_structured() ? json : nlohmann::json::array()) {
+        CollectIdentifiers(child, found);
     }
 }
 
@@ -169,6 +184,35 @@ TEST_F(GameDatabasesAssetsTest, EverySpriteTheDatabasesNameIsAPngOfTheAssets) {
         ASSERT_TRUE(file) << "no file for " << sprite;
         EXPECT_EQ(file->extension(), ".png") << sprite;
     }
+}
+
+// Tags compare by id: a scene's tag whose id the database lacks matches nothing, so a zone
+// naming it would take nothing and let nobody in, without a word.
+TEST_F(GameDatabasesAssetsTest, EveryTagTheScenesAndTemplatesNameHasItsIdInTheTagsDatabase) {
+    std::map<std::string, std::string> ids;
+    for (const Gannet::GNTagsGroupContainer& group : tagsDatabase->Groups()) {
+        for (const Gannet::GNTagContainer& tag : group.Tags()) {
+            ids[group.Name() + "/" + tag.Name()] = tag.Id();
+        }
+    }
+    std::set<std::string> named;
+    for (const std::string& key : catalog.keys()) {
+        if (!key.starts_with("scenes/") && !key.starts_with("prefabs/")) {
+            continue;
+        }
+        std::vector<std::pair<std::string, std::string>> identifiers;
+        CollectIdentifiers(engine::ReadJsonFile(*catalog.PathOf(key)), identifiers);
+        for (const auto& [name, id] : identifiers) {
+            // Pooled templates share their names with the tags of what they make.
+            if (const auto known = ids.find(name);
+                known != ids.end() && !prefabNames.contains(id)) {
+                named.insert(name);
+                EXPECT_EQ(id, known->second) << key << " names " << name;
+            }
+        }
+    }
+    EXPECT_TRUE(named.contains("Player/Player"));
+    EXPECT_TRUE(named.contains("Workers/Loungers Cleaner"));
 }
 
 }  // namespace

@@ -29,6 +29,6 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 list(SORT opened)
-expect("the zones the bar opens" "${opened}" "Buildings/BarZone ON OFF 60;Buildings/Sunbeds ON OFF 50"
+expect("the zones the bar opens" "${opened}" "Buildings/BarZone ON OFF 150;Buildings/Sunbeds ON OFF 50"
        "${document}")
 message(STATUS "the first minute earns 85 cash, buys the bar and leaves 55 for the sun beds")

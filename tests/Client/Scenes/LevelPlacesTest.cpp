@@ -2,6 +2,7 @@
 // building standing: a place inside a carve (or within an agent's radius of one) is never
 // reached, and a queue whose first place is one holds its whole line.
 
+#include "Client/Features/BeachModule/Components/Hill.h"
 #include "Client/Features/BuyerModule/Components/BuyerMarks.h"
 #include "Client/Features/BuyerModule/Components/SpawnPoint.h"
 #include "Client/Features/CastleFeature/Components/Castle.h"
@@ -12,13 +13,19 @@
 #include "Client/Features/PayZoneModule/Components/Building.h"
 #include "Client/Features/WorkerModule/Components/Worker.h"
 #include "Client/Root/GameRun.h"
+#include "Client/Services/PlayerParametersService.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Scene/GameObject.h"
 #include "Gannet/Core/GNContextRoot.h"
 #include "Gannet/ECS/GNComponentRefs.h"
 #include "Gannet/ECS/IGNWorldsService.h"
+#include "Gannet/ECS/Physics3D/GNBoxTriggerCastEventsProvider.h"
+#include "Gannet/Generated/GNTags.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -108,6 +115,61 @@ TEST_F(LevelPlacesTest, EveryPlaceWalkedToLiesOnTheMeshWithEveryBuildingStanding
         EXPECT_LE(off, kTolerance) << place.name << " at (" << place.position.x << ", "
                                    << place.position.z << ") is " << off << " m off the mesh";
     }
+}
+
+// The rake flattens a hill as it starts touching it, and only while its player stands on the
+// sand: a hill it reaches from off the sand is touched and never flattened. So on the three
+// sides a player walks in from (all but the sea's), every hill lies inside the sand's zone by
+// more than the widest rake reaches beyond its player's edge.
+TEST_F(LevelPlacesTest, TheWidestRakeReachesEveryHillOnlyFromTheSand) {
+    GameRun run(save);
+    ASSERT_TRUE(
+        run.runtime.console.Execute("SetParameterLevel PlayerParameters/CleanToolWidth 3").ok);
+    run.runtime.loop.RunFrame(1.0 / 60.0);
+    const engine::GameObject* player = run.runtime.graph.Find("Player");
+    const engine::GameObject* sand = run.runtime.graph.Find("Beach Area");
+    ASSERT_TRUE(player && sand);
+    const engine::Transform* tool = player->transform().Find("Cleaning Tool/Tool Body");
+    ASSERT_NE(tool, nullptr);
+    // Its box lies ahead of the player, as wide as the tool width upgrade makes it.
+    const float depth =
+        tool->gameObject().GetComponent<Gannet::GNBoxTriggerCastEventsProvider>()->Bounds().size.z;
+    const float width =
+        Gannet::GNContextRoot::Container()
+            ->Resolve<PlayerParametersService>()
+            ->GetCurrentUpgradeValue(Gannet::Generated::GNTags::PlayerParameters__CleanToolWidth());
+    const float beyond = glm::distance(glm::vec2(tool->position().x, tool->position().z),
+                                       glm::vec2(player->transform().position().x,
+                                                 player->transform().position().z)) -
+                         player->GetComponent<engine::CharacterController>()->radius();
+    const auto* zone = sand->GetComponent<engine::BoxCollider>();
+    const glm::vec3 zoneMin = sand->transform().position() + zone->center() - zone->size() * 0.5f;
+    const glm::vec3 zoneMax = sand->transform().position() + zone->center() + zone->size() * 0.5f;
+
+    engine::ecs::World& world = World();
+    auto& transforms = world.GetPool<Gannet::TransformRef>();
+    int hills = 0;
+    for (const int hill : world.Filter<Hill>().Inc<Gannet::TransformRef>().End()) {
+        const engine::Transform& at = *transforms.Get(hill).instance;
+        // The hill's box, a unit cube turned and scaled with it, seen from above.
+        glm::vec3 low{1e9f};
+        glm::vec3 high{-1e9f};
+        for (const float x : {-0.5f, 0.5f}) {
+            for (const float z : {-0.5f, 0.5f}) {
+                for (const float y : {-0.5f, 0.5f}) {
+                    const glm::vec3 corner = at.localToWorldMatrix() * glm::vec4(x, y, z, 1.0f);
+                    low = glm::min(low, corner);
+                    high = glm::max(high, corner);
+                }
+            }
+        }
+        const std::string name = NameOf(hill);
+        EXPECT_GE(low.z - zoneMin.z, beyond + depth / 2.0f) << name << ", from the promenade";
+        EXPECT_GE(low.x - zoneMin.x, beyond + width / 2.0f) << name << ", from the left";
+        EXPECT_GE(zoneMax.x - high.x, beyond + width / 2.0f) << name << ", from the right";
+        ++hills;
+    }
+    EXPECT_EQ(hills, 9);
 }
 
 }  // namespace

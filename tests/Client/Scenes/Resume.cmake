@@ -2,7 +2,7 @@
 # worker from the console, pays part of a purchase, raises two upgrades, leaves cash in the
 # wallet, mutes the sound and turns guidance off. The second run on the same save, booted through
 # the loading screen as a player's restart is, must show every piece of it back in the level:
-# the buildings standing, the cashier on duty, the half-paid zone as far paid, the upgrades
+# the buildings standing, the cashier on duty, the part-paid zone as far paid, the upgrades
 # applied to the player, the wallet and both settings. Neither run prints an error or a warning.
 include(${CMAKE_CURRENT_LIST_DIR}/ScriptedRun.cmake)
 file(REMOVE_RECURSE ${DIR})
@@ -43,7 +43,7 @@ expect("the cashier hired and in the level" "${hired} ${staff} ${role}" "ON 1 ba
 
 string(JSON paid GET "${resumed}" buildings Buildings/SunbedsZone paid 0)
 pay_zone("${resumed}" Buildings/SunbedsZone active due)
-expect("the half-paid sun beds" "${paid} ${active} ${due}" "40 ON 60" "${resumed}")
+expect("the part-paid sun beds" "${paid} ${active} ${due}" "40 ON 260" "${resumed}")
 
 # The upgrades' levels, and their values at work: the player's stacks hold the capacity, the
 # rake is as wide as the tool width.

@@ -1,6 +1,7 @@
 // The level with every worker hired and the player standing still: the cashiers man both
 // counters, which serve the visitors, the collector brings a lounger left on the sand back to
-// the lounger counter's stock and the cleaner takes the visitors' trash to the recycler.
+// the lounger counter's stock and the cleaner takes the visitors' trash away (to the recycler, or
+// to a bin while the recycler is full).
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
@@ -76,9 +77,10 @@ protected:
         return claims.Has(entity) &&
                claims.Get(entity).PickupTargetPackedEntity == world.PackEntity(stack);
     }
-    /// Brought to the recycler: on its input pad, or on its way into the machine.
-    static bool AtTheRecycler(GameRun& run, const engine::ecs::PackedEntity& item) {
-        for (const char* name : {"Recycler Input", "Recycler"}) {
+    /// Taken away: brought to the recycler (on its input pad, or on its way into the machine) or
+    /// into a bin.
+    static bool TakenAway(GameRun& run, const engine::ecs::PackedEntity& item) {
+        for (const char* name : {"Recycler Input", "Recycler", "Trash Bin", "Beach Bin"}) {
             const engine::GameObject* object = run.runtime.graph.Find(name);
             if (!object) {
                 ADD_FAILURE() << "no " << name;
@@ -136,20 +138,19 @@ TEST_F(StaffRunTest, TheCountersServeAndTheSandIsClearedWithoutThePlayer) {
     const std::vector<engine::ecs::PackedEntity> trash = LeaveForTheCleaner({4.0f, 0.0f, -2.0f});
     ASSERT_EQ(trash.size(), 3u);
     bool stocked = false;
-    std::vector<bool> recycled(trash.size(), false);
+    std::vector<bool> takenAway(trash.size(), false);
     const engine::GameObject& stock = LoungerStock();
-    for (int frame = 0; frame < 90 * 60 && !(stocked && std::ranges::count(recycled, false) == 0);
+    for (int frame = 0; frame < 90 * 60 && !(stocked && std::ranges::count(takenAway, false) == 0);
          ++frame) {
         run.runtime.loop.RunFrame(1.0 / 60.0);
         stocked = stocked || ClaimedBy(lounger, stock);
         for (std::size_t i = 0; i < trash.size(); ++i) {
-            recycled[i] = recycled[i] || AtTheRecycler(run, trash[i]);
+            takenAway[i] = takenAway[i] || TakenAway(run, trash[i]);
         }
     }
     // Nobody else takes loungers into the counter's stock.
     EXPECT_TRUE(stocked) << "the collector took the lounger back";
-    EXPECT_EQ(std::ranges::count(recycled, true), 3)
-        << "the cleaner took the trash to the recycler";
+    EXPECT_EQ(std::ranges::count(takenAway, true), 3) << "the cleaner took the trash away";
 }
 
 }  // namespace

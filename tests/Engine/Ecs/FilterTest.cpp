@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <stdexcept>
 #include <utility>
@@ -130,6 +131,25 @@ TEST_F(EcsFilter, ChangesDuringEnumerationApplyWhenItEnds) {
     EXPECT_THAT(EntitiesOf(moving), UnorderedElementsAre(added));
 }
 
+TEST_F(EcsFilter, StorageFreedDuringEnumerationIsNotHandedOnBeforeItEnds) {
+    const int first = Spawn(true, false);
+    const int second = Spawn(true, false);
+    Filter& moving = world.Filter<Velocity>().End();
+
+    std::vector<int> visited;
+    int newcomer = -1;
+    for (int entity : moving) {
+        visited.push_back(entity);
+        if (newcomer == -1) {
+            velocities.Del(entity == first ? second : first);
+            newcomer = Spawn(true, false);
+        }
+    }
+
+    EXPECT_THAT(visited, UnorderedElementsAre(first, second));
+    EXPECT_THAT(EntitiesOf(moving), UnorderedElementsAre(visited.front(), newcomer));
+}
+
 TEST_F(EcsFilter, NestedEnumerationsApplyWhenTheOutermostEnds) {
     const int first = Spawn(true, false);
     const int second = Spawn(true, false);
@@ -211,6 +231,54 @@ TEST_F(EcsFilter, EachHandsOutTheLiveComponentsOfThoseThatStillFit) {
     moving.Each<Velocity>([](int, Velocity& velocity) { velocity.dx = 9.0f; });
     EXPECT_EQ(velocities.Get(regained).dx, 9.0f);  // the filter holds its new slot
     EXPECT_THROW(moving.Each<Frozen>([](int, Frozen&) {}), std::logic_error);
+}
+
+// Large enough that its pool's chunks hold the fewest components, so that its chunk boundaries
+// fall between those of the positions.
+struct Bulky {
+    std::array<float, 128> values;
+};
+
+TEST_F(EcsFilter, EnumerationsReachEveryMemberWhereverItsComponentsLie) {
+    Pool<Bulky>& bulky = world.GetPool<Bulky>();
+    // The first bulky components belong to no member, so that the members' sit ten slots past
+    // their positions, and some runs of them cross a chunk boundary.
+    for (int i = 0; i < 10; ++i) {
+        bulky.Add(world.NewEntity());
+    }
+    std::vector<int> members;
+    for (int i = 0; i < 300; ++i) {
+        const int entity = world.NewEntity();
+        positions.Add(entity);
+        bulky.Add(entity);
+        members.push_back(entity);
+    }
+    Filter& filter = world.Filter<Position>().Inc<Bulky>().End();
+    // The second run of 64 then stays in one chunk.
+    for (int i = 118; i < 128; ++i) {
+        bulky.Del(members[i]);
+    }
+    // Two swap places, so that their run is scattered.
+    bulky.Del(members[200]);
+    bulky.Del(members[201]);
+    bulky.Add(members[200]);
+    bulky.Add(members[201]);
+    std::erase_if(members, [&](int entity) { return !bulky.Has(entity); });
+
+    filter.Each<Bulky, Position>([](int entity, Bulky& values, Position& position) {
+        values.values[0] = static_cast<float>(entity);
+        position.x = static_cast<float>(entity);
+    });
+
+    EXPECT_THAT(EntitiesOf(filter), UnorderedElementsAreArray(members));
+    EXPECT_EQ(filter.GetEntitiesCount(), static_cast<int>(members.size()));
+    for (int entity : members) {
+        EXPECT_EQ(bulky.Get(entity).values[0], static_cast<float>(entity)) << entity;
+        EXPECT_EQ(positions.Get(entity).x, static_cast<float>(entity)) << entity;
+    }
+    for (int outsider = 0; outsider < 10; ++outsider) {
+        EXPECT_EQ(bulky.Get(outsider).values[0], 0.0f);
+    }
 }
 
 // Each case flips one entity's membership several times during an enumeration: the running loop

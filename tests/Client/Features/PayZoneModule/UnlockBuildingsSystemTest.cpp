@@ -1,5 +1,7 @@
 #include "Client/Features/PayZoneModule/PayZoneTestWorld.h"
 #include "Engine/App/Runtime.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,21 @@ TEST_F(UnlockBuildingsSystemTest, APaymentShowsTheBarOnlyOnceItCompletesThePrice
     EXPECT_LT(bar.object->transform().localScale().x, 1.0f) << "it pops up from small";
     Frames(30);
     EXPECT_FLOAT_EQ(bar.object->transform().localScale().x, 2.0f) << "to its own size";
+}
+
+TEST_F(UnlockBuildingsSystemTest, ABoughtBuildingCarvesTheWalkableSandToItsFullSize) {
+    engine::GameObject& sand = runtime.graph.CreateObject("Sand");
+    sand.transform().SetPosition({0.0f, -0.1f, 0.0f});
+    sand.AddComponent<engine::NavMeshSurface>().size = {20.0f, 0.2f, 20.0f};
+    // 2 x 2 at the bar's scale of 2; at the pop's first fifth, 0.4 x 0.4.
+    bar.object->AddComponent<engine::NavMeshObstacle>().size = {1.0f, 1.0f, 1.0f};
+    const glm::vec3 insideTheBar{0.8f, 0.0f, 0.0f};
+    glm::vec3 onTheMesh{0.0f};
+
+    buildings->Pay(kBar, kCash, 30);
+    Frames(30);
+    EXPECT_FALSE(runtime.navigation.SamplePosition(insideTheBar, 0.1f, onTheMesh))
+        << "walkable at " << onTheMesh.x << ", " << onTheMesh.z << ", inside the bar";
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ protected:
 TEST_F(UnlockWorkersSystemTest, AHiredWorkerAppearsAtItsPointAndItsZoneHides) {
     WorkerPointFor(kCashier, Gannet::Generated::GNPrefabs::Workers__Bar_Cashier());
     const Thing zone = Zone(kCashier);
-    workers->Pay(kCashier, kCash, 100);
-    EXPECT_TRUE(Workers("Bar Cashier").empty()) << "100 of 150 paid";
+    workers->Pay(kCashier, kCash, 350);
+    EXPECT_TRUE(Workers("Bar Cashier").empty()) << "350 of 400 paid";
     EXPECT_TRUE(zone.object->activeSelf());
 
     workers->Pay(kCashier, kCash, 50);
@@ -32,7 +32,7 @@ TEST_F(UnlockWorkersSystemTest, ATemplateThePoolsLackIsOneWarningAndTheZoneStill
     WorkerPointFor(kCashier,
                    Gannet::GNPrefab("00000000-0000-4000-8000-000000000000", "Workers/Nobody"));
     const Thing zone = Zone(kCashier);
-    workers->Pay(kCashier, kCash, 150);
+    workers->Pay(kCashier, kCash, 400);
     ASSERT_FALSE(log.warnings.empty());
     EXPECT_THAT(log.warnings.back(), testing::HasSubstr("no worker 'Workers/Nobody'"));
     EXPECT_FALSE(zone.object->activeSelf());

@@ -1,4 +1,5 @@
 #include "Client/Features/WorkerModule/WorkerTestWorld.h"
+#include "Gannet/Generated/GNTags.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,32 @@ TEST_F(LoungersCleanerWorkSystemTest, TrashNotLeftForTheCleanersIsNotCollected) 
     const Thing strollersTrash = ThrownTrash({4.0f, 0.0f, -4.0f});
     world->GetPool<CanBePickedUpByBot>().Del(strollersTrash.entity);
     const Thing cleaner = OnDuty<LoungersCleaner>(5);
+    Frame();
+    ExpectNear(Destination(cleaner), trashInput.object->transform().position());
+}
+
+// While the recycler's input is full (its output waits to be collected), a cleaner with a full
+// stack takes its trash to the nearest bin that lets it in; with none, it waits by the machine.
+TEST_F(LoungersCleanerWorkSystemTest, ACleanerFindingTheRecyclerFullUnloadsAtTheNearestBin) {
+    const Gannet::GNTag& cleanerTag = Gannet::Generated::GNTags::Workers__Loungers_Cleaner();
+    const Gannet::GNTag& playerTag = Gannet::Generated::GNTags::Player__Player();
+    ThrownTrash({4.0f, 0.0f, -4.0f});
+    const Thing cleaner = OnDuty<LoungersCleaner>(3, 3);
+    world->GetPool<Gannet::TagRef>().Add(cleaner.entity).tags = {cleanerTag};
+    FillTrashInput();
+    Frame();
+    ExpectNear(Destination(cleaner), trashInput.object->transform().position());
+
+    world->GetPool<MoveTarget>().Del(cleaner.entity);
+    Bin({1.0f, 0.0f, 1.0f}, {playerTag});
+    Bin({-6.0f, 0.0f, 0.0f}, {playerTag, cleanerTag});
+    Bin({3.0f, 0.0f, 3.0f}, {playerTag, cleanerTag});
+    Frame();
+    ExpectNear(Destination(cleaner), {3.0f, 0.0f, 3.0f});
+
+    // The recycler has room again.
+    world->GetPool<MoveTarget>().Del(cleaner.entity);
+    Columns(trashInput)[0].pop_back();
     Frame();
     ExpectNear(Destination(cleaner), trashInput.object->transform().position());
 }

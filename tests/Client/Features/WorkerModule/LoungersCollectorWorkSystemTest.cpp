@@ -1,3 +1,4 @@
+#include "Client/Features/WorkerModule/Systems/CollectingWorkSystem.h"
 #include "Client/Features/WorkerModule/WorkerTestWorld.h"
 
 #include <gmock/gmock.h>
@@ -38,29 +39,59 @@ TEST_F(LoungersCollectorWorkSystemTest, OnlyIdleCollectorsOnDutyAreSentOut) {
     EXPECT_FALSE(Has<MoveTarget>(resting));
 }
 
-// A lounger it stands by and never gets (one it cannot reach) does not keep what it carries from
-// the counter for good; with empty hands it goes on trying.
-TEST_F(LoungersCollectorWorkSystemTest, ACollectorThatCannotGetItsLoungerUnloadsAfterAWhile) {
-    FreeLounger({1.0f, 0.0f, 0.0f});
+// A walk that comes no nearer (through a line of visitors standing across the way) is given up
+// after a while: the collector goes for the next lounger, and once none is left that it has not
+// given up on, takes what it carries to the counter. The loungers given up on are its chores
+// again later.
+TEST_F(LoungersCollectorWorkSystemTest, ACollectorThatGetsNowhereGivesUpItsLoungerForAWhile) {
+    const glm::vec3 blocked{6.0f, 0.0f, 0.0f};
+    const glm::vec3 next{0.0f, 0.0f, 6.0f};
+    FreeLounger(blocked);
+    FreeLounger(next);
     const Thing collector = OnDuty<LoungersCollector>(5, 3);
-    const glm::vec3 lounger{1.0f, 0.0f, 0.0f};
-    // Seconds standing there until it is sent anywhere but the lounger (at most `most`).
-    const auto secondsAtTheLounger = [&](float most) {
+    // Seconds until it is sent anywhere but `from` (at most `most`), standing where it is.
+    const auto secondsUntilSentOn = [&](const glm::vec3& from, float most) {
         float waited = 0.0f;
         for (; waited < most; waited += kFrameSeconds) {
-            world->GetPool<MoveTarget>().Del(collector.entity);
             Frame();
-            if (glm::distance(Destination(collector), lounger) > 0.01f) {
+            if (glm::distance(Destination(collector), from) > 0.01f) {
                 break;
             }
         }
         return waited;
     };
-    EXPECT_NEAR(secondsAtTheLounger(10.0f), 4.0f, 0.1f);
+    Frame();
+    ExpectNear(Destination(collector), blocked);
+    EXPECT_NEAR(secondsUntilSentOn(blocked, 10.0f), CollectingWorkSystem::kPatience, 0.1f);
+    ExpectNear(Destination(collector), next);
+    EXPECT_NEAR(secondsUntilSentOn(next, 10.0f), CollectingWorkSystem::kPatience, 0.1f);
     ExpectNear(Destination(collector), counter.stock.object->transform().position());
 
-    Columns(collector)[0].clear();
-    EXPECT_GE(secondsAtTheLounger(10.0f), 10.0f);
+    // However long it gets nowhere on the way to the counter, the first lounger is its chore
+    // again in time.
+    const float back = secondsUntilSentOn(counter.stock.object->transform().position(), 30.0f);
+    // Given up one patience in, it has been sent to the counter one patience later.
+    EXPECT_NEAR(back, CollectingWorkSystem::kGivenUpSeconds - CollectingWorkSystem::kPatience,
+                0.1f);
+    ExpectNear(Destination(collector), blocked);
+}
+
+// Standing by a lounger it never gets (the walk ended as near as the mesh lets it come) counts as
+// getting nowhere too.
+TEST_F(LoungersCollectorWorkSystemTest, ACollectorStandingByALoungerItNeverGetsGoesOn) {
+    FreeLounger({1.0f, 0.0f, 0.0f});
+    const Thing collector = OnDuty<LoungersCollector>(5, 3);
+    float waited = 0.0f;
+    for (; waited < 10.0f; waited += kFrameSeconds) {
+        // Arrived, as the bots' movement tells.
+        world->GetPool<MoveTarget>().Del(collector.entity);
+        Frame();
+        if (glm::distance(Destination(collector), {1.0f, 0.0f, 0.0f}) > 0.01f) {
+            break;
+        }
+    }
+    EXPECT_NEAR(waited, CollectingWorkSystem::kPatience, 0.1f);
+    ExpectNear(Destination(collector), counter.stock.object->transform().position());
 }
 
 TEST_F(LoungersCollectorWorkSystemTest, AStockWithoutAnEntityIsABrokenLink) {

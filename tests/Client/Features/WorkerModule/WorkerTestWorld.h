@@ -1,12 +1,14 @@
 #pragma once
 // The counters' game world with workers on duty, the loungers and trash they collect, and the
 // places they unload at, built by hand: a lounger counter whose stock is at (-2, 0, 0), and a
-// recycler whose first input takes cash, at (10, 0, -2), and second takes trash, at (10, 0, 2).
+// recycler whose first input takes cash, at (10, 0, -2), and second takes trash, at (10, 0, 2)
+// (both drop zones holding 10); bins are made on demand.
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/BuyerModule/Components/MoveTarget.h"
 #include "Client/Features/DropModule/Components/DropZone.h"
 #include "Client/Features/GeneratorZoneModule/Components/GeneratorZone.h"
+#include "Client/Features/InteractionZoneModule/Components/InteractionZone.h"
 #include "Client/Features/IssueZoneModule/CounterTestWorld.h"
 #include "Client/Features/LoungersModule/Components/LoungerMarks.h"
 #include "Client/Features/TrashModule/Components/TrashDrop.h"
@@ -62,6 +64,21 @@ protected:
         world->GetPool<CanBePickedUpByBot>().Add(trash.entity);
         return trash;
     }
+    /// A bin at `position`: a drop zone that takes trash from whoever carries one of `admits`.
+    Thing Bin(const glm::vec3& position, const std::vector<Gannet::GNTag>& admits) {
+        const Thing bin = Carrier(1, -1, false, position);
+        world->GetPool<DropZone>().Add(bin.entity).dropItemTags = {kTrash};
+        world->GetPool<InteractionZone>().Add(bin.entity).canInteractTags = admits;
+        return bin;
+    }
+    /// The recycler's trash input filled up to its capacity.
+    void FillTrashInput() {
+        Stack& input = Get<Stack>(trashInput);
+        while (Extensions::CountValue(input.StacksContent) < input.maxObjStackCount) {
+            input.StacksContent[0].emplace_back(Object("Waiting Trash").handle, glm::vec3(0.0f));
+        }
+    }
+
     /// Where `worker` was sent; fails the test when it was sent nowhere.
     glm::vec3 Destination(const Thing& worker) {
         if (!Has<MoveTarget>(worker)) {

@@ -68,14 +68,14 @@ protected:
 TEST_F(PopUpsTest, AnUpgradeTakesExactlyItsPriceAndDoesNothingWithLess) {
     ui->ShowScreen(GNScreens::PopUps__Upgrade_Player());
     Frames(30);
-    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "40");
+    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "650");
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Current"), "5");
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Next"), "8");
 
-    Run("AddItem Items/Cash 39");
+    Run("AddItem Items/Cash 649");
     Press(GNButtons::PopUps__Upgrade_Player__Upgrade(), 1);
     EXPECT_EQ(StackCapacityLevel(), 0);
-    EXPECT_EQ(Cash(), 39);
+    EXPECT_EQ(Cash(), 649);
 
     Run("AddItem Items/Cash 1");
     Press(GNButtons::PopUps__Upgrade_Player__Upgrade(), 1);
@@ -83,7 +83,7 @@ TEST_F(PopUpsTest, AnUpgradeTakesExactlyItsPriceAndDoesNothingWithLess) {
     EXPECT_EQ(Cash(), 0);
     // The row follows its parameter's upgrade.
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Current"), "8");
-    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "80");
+    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "900");
 }
 
 TEST_F(PopUpsTest, TheLastLevelShowsOnlyTheCompletedMark) {
@@ -120,9 +120,9 @@ TEST_F(PopUpsTest, AWorkerBehindAnUnboughtBuildingShowsItsConditionThenItsOffer)
     EXPECT_TRUE(Part("Buy Workers", "Bar Cashier Row/Unlocked").activeSelf());
     EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Unlocked/Name"), "Bar Cashier");
     EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Unlocked/State"), "Locked");
-    // Half paid at its zone: only the rest is asked, and taken.
-    EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Unlocked/Hire/Price"), "100");
-    Run("AddItem Items/Cash 120");
+    // Partly paid at its zone: only the rest is asked, and taken.
+    EXPECT_EQ(TextOf("Buy Workers", "Bar Cashier Row/Unlocked/Hire/Price"), "350");
+    Run("AddItem Items/Cash 370");
     Press(GNButtons::PopUps__Buy_Workers__Buy(), 0);
     EXPECT_EQ(Cash(), 20);
     EXPECT_TRUE(runtime.state.Take()["workers"]["Workers/Bar Cashier"]["unlocked"]);
@@ -148,7 +148,7 @@ TEST_F(PopUpsTest, TheCashCounterFollowsTheWalletOnlyWhileTheHudIsShown) {
 
 TEST_F(PopUpsTest, WalkingIntoTheUpgradeZoneOpensThePopUpWhoseUpgradeIsBought) {
     Run("Unlock \"Buildings/Upgrade Player Zone\"");
-    Run("AddItem Items/Cash 100");
+    Run("AddItem Items/Cash 700");
     // Around the cash pile, into the gear deck's zone, then a click on the second upgrade.
     engine::InputScript script = engine::InputScript::Parse(nlohmann::json::parse(R"([
         {"time": 0.2, "event": "keyDown", "key": "W"}, {"time": 0.5, "event": "keyUp", "key": "W"},
@@ -166,7 +166,7 @@ TEST_F(PopUpsTest, WalkingIntoTheUpgradeZoneOpensThePopUpWhoseUpgradeIsBought) {
     EXPECT_EQ(ui->GetScreenState(GNScreens::PopUps__Upgrade_Player()),
               Gannet::GNScreenState::Shown);
     EXPECT_EQ(StackCapacityLevel(), 1);
-    EXPECT_EQ(Cash(), 60);
+    EXPECT_EQ(Cash(), 50);
 }
 
 }  // namespace

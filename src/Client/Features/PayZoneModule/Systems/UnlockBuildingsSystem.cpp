@@ -3,6 +3,7 @@
 #include "Client/Utils/ExtensionsUi.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Ecs/World.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneGraph.h"
 
@@ -16,6 +17,14 @@ namespace {
 constexpr float kPopStart = 0.2f;
 constexpr float kPopSeconds = 0.35f;
 
+// The navigation mesh carves an obstacle as it is when the mesh is rebuilt: a building carves
+// once it has grown to its size, not at a fifth of it, so that paths go round all of it.
+void SetCarving(engine::GameObject& object, bool carving) {
+    if (auto* obstacle = object.GetComponent<engine::NavMeshObstacle>()) {
+        obstacle->SetEnabled(carving);
+    }
+}
+
 void PopUp(engine::GameObject& object) {
     engine::Transform& transform = object.transform();
     engine::Tweens& tweens = engine::Runtime::Of(object.graph()).tweens;
@@ -24,7 +33,10 @@ void PopUp(engine::GameObject& object) {
     }
     const glm::vec3 size = transform.localScale();
     transform.SetLocalScale(size * kPopStart);
-    tweens.Scale(transform, size, kPopSeconds).SetEase(engine::Ease::OutBack);
+    SetCarving(object, false);
+    tweens.Scale(transform, size, kPopSeconds).SetEase(engine::Ease::OutBack).OnComplete([&object] {
+        SetCarving(object, true);
+    });
 }
 
 }  // namespace

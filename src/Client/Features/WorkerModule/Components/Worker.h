@@ -15,11 +15,6 @@ struct LoungersCollector {};
 /// Takes the visitors' trash to the recycler.
 struct LoungersCleaner {};
 
-/// A collector or cleaner standing by the item it was sent to, which it has not got yet.
-struct WaitingAtItem {
-    float seconds = 0.0f;
-};
-
 struct LoungersCollectorRelaxPoint {};
 struct LoungersCleanerRelaxPoint {};
 

@@ -23,7 +23,7 @@ void LoungersCollectorWorkSystem::Setup(engine::ecs::Systems& systems,
     _issueZones = &world.GetPool<IssueZone>();
 }
 
-bool LoungersCollectorWorkSystem::UnloadingPlace(glm::vec3& place) {
+bool LoungersCollectorWorkSystem::UnloadingPlace(int /*worker*/, glm::vec3& place) {
     if (_counters->GetEntitiesCount() == 0) {
         return false;
     }
