@@ -7,6 +7,7 @@
 // 1 across the screen. In both, z is the distance in front of the camera along its forward, in
 // world units.
 
+#include "Engine/Render/EnabledComponents.h"
 #include "Engine/Render/Ray.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
@@ -17,7 +18,7 @@
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public EnabledSlot {
 public:
     Camera() = default;
     Camera(const Camera& other) = default;

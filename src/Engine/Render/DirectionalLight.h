@@ -3,6 +3,7 @@
 // blob shadows fall. The renderer uses the first enabled one; without any, a default sun shines
 // down and forward.
 
+#include "Engine/Render/EnabledComponents.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
@@ -12,7 +13,7 @@ namespace engine {
 
 class SceneGraph;
 
-class DirectionalLight : public Component {
+class DirectionalLight : public Component, public EnabledSlot {
 public:
     DirectionalLight() = default;
     DirectionalLight(const DirectionalLight& other) = default;

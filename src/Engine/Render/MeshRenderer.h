@@ -4,6 +4,7 @@
 // world bounds are kept for the game, which measures items by them.
 
 #include "Engine/Render/Bounds.h"
+#include "Engine/Render/EnabledComponents.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/PrimitiveMesh.h"
 #include "Engine/Scene/Component.h"
@@ -16,7 +17,7 @@
 
 namespace engine {
 
-class MeshRenderer : public Component {
+class MeshRenderer : public Component, public EnabledSlot {
 public:
     MeshRenderer() = default;
     MeshRenderer(const MeshRenderer& other) = default;

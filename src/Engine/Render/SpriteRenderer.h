@@ -5,6 +5,7 @@
 // the screen squarely whatever the object's rotation. A fillAmount below 1 shows only that part
 // of it, swept clockwise from the top as a clock hand goes: a progress ring or disc.
 
+#include "Engine/Render/EnabledComponents.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
 
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class SpriteRenderer : public Component {
+class SpriteRenderer : public Component, public EnabledSlot {
 public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer& other) = default;

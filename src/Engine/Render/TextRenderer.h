@@ -3,6 +3,7 @@
 // position, drawn with the transparent things after the opaque scene. With faceCamera it turns
 // to face the screen squarely whatever the object's rotation.
 
+#include "Engine/Render/EnabledComponents.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/UI/UiDrawList.h"
@@ -13,7 +14,7 @@
 
 namespace engine {
 
-class TextRenderer : public Component {
+class TextRenderer : public Component, public EnabledSlot {
 public:
     TextRenderer() = default;
     TextRenderer(const TextRenderer& other) = default;
