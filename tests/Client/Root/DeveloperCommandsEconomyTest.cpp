@@ -55,7 +55,7 @@ TEST_F(DeveloperCommandsEconomyTest, PayPaysIntoAPurchaseAndBadArgumentsAreExpla
     GameRun run(save);
     engine::Console& console = run.runtime.console;
     EXPECT_EQ(console.Execute("Pay Buildings/Boat 120").text,
-              "Buildings/Boat: paid 120 Items/Cash, 1280 still due");
+              "Buildings/Boat: paid 120 Items/Cash, 980 still due");
     EXPECT_EQ(console.Execute("Pay \"Workers/Bar Cashier\" 400").text,
               "Workers/Bar Cashier: paid 400 Items/Cash, 0 still due");
     EXPECT_EQ(run.runtime.state.Take()["workers"]["Workers/Bar Cashier"]["unlocked"], true);
@@ -69,8 +69,8 @@ TEST_F(DeveloperCommandsEconomyTest, PayPaysIntoAPurchaseAndBadArgumentsAreExpla
          {"Pay Items/Cash 5", "'Items/Cash' is neither a building nor a worker"},
          {"Pay Buildings/Boat lots", "COUNT must be a whole number, got 'lots'"},
          {"Pay Buildings/Boat 0",
-          "COUNT must be between 1 and 1280, what is still due in Items/Cash"},
-         {"Pay Buildings/Boat 1281", "COUNT must be between 1 and 1280"},
+          "COUNT must be between 1 and 980, what is still due in Items/Cash"},
+         {"Pay Buildings/Boat 981", "COUNT must be between 1 and 980"},
          {"Pay \"Workers/Bar Cashier\" 1", "'Workers/Bar Cashier' has nothing left to pay"}});
 }
 

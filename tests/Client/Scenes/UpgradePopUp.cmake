@@ -1,7 +1,7 @@
 # The upgrade pop-up played through the command line. From a save with the gear deck bought and
 # 1000 cash, the player walks around the cash pile into the deck's upgrade zone, which opens the
 # pop-up; the script clicks the Stack Capacity row's upgrade (the second upgrade button), then
-# the close button. The state must show the level raised, its price of 650 taken, and the pop-up
+# the close button. The state must show the level raised, its price of 500 taken, and the pop-up
 # closed again. A click on a button the screens do not have stops the run with one line.
 file(REMOVE_RECURSE ${DIR})
 
@@ -15,7 +15,7 @@ string(JSON wallet GET "${upgraded}" wallet Items/Cash count)
 string(JSON popUp GET "${upgraded}" screens "PopUps/Upgrade Player")
 string(JSON hud GET "${upgraded}" screens Screens/Game)
 expect("the stack capacity upgraded" "${level} ${capacity}" "1 8.0" "${upgraded}")
-expect("the price taken from the wallet" "${wallet}" 350 "${upgraded}")
+expect("the price taken from the wallet" "${wallet}" 500 "${upgraded}")
 expect("the screens once closed" "${popUp} ${hud}" "closed shown" "${upgraded}")
 
 file(WRITE ${DIR}/missing.json
@@ -26,4 +26,4 @@ execute_process(COMMAND ${BEACH} --headless --frames 30 --save ${DIR}/save.db
 if(result EQUAL 0 OR NOT errors MATCHES "entry 0: there is no button \"PopUps/Upgrade Player/Nothing\"")
   message(FATAL_ERROR "a click on a missing button ran (${result}): ${output}${errors}")
 endif()
-message(STATUS "Stack Capacity upgraded to 8 for 650 of 1000 cash through the pop-up")
+message(STATUS "Stack Capacity upgraded to 8 for 500 of 1000 cash through the pop-up")

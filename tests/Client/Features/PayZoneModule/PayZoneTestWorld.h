@@ -1,7 +1,7 @@
 #pragma once
 // The carrying systems' game world with the pay zones' pieces: zones, their markings, buildings
 // and the player who pays, built by hand over the game's own Buildings and Workers databases
-// (Buildings/Bar costs 30 cash, Buildings/Boat 1400).
+// (Buildings/Bar costs 30 cash, Buildings/Boat 1100).
 
 #include "Client/ECS/Components/Marks.h"
 #include "Client/Features/PayZoneModule/Components/Building.h"

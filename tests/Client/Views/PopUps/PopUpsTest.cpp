@@ -68,14 +68,14 @@ protected:
 TEST_F(PopUpsTest, AnUpgradeTakesExactlyItsPriceAndDoesNothingWithLess) {
     ui->ShowScreen(GNScreens::PopUps__Upgrade_Player());
     Frames(30);
-    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "650");
+    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "500");
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Current"), "5");
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Next"), "8");
 
-    Run("AddItem Items/Cash 649");
+    Run("AddItem Items/Cash 499");
     Press(GNButtons::PopUps__Upgrade_Player__Upgrade(), 1);
     EXPECT_EQ(StackCapacityLevel(), 0);
-    EXPECT_EQ(Cash(), 649);
+    EXPECT_EQ(Cash(), 499);
 
     Run("AddItem Items/Cash 1");
     Press(GNButtons::PopUps__Upgrade_Player__Upgrade(), 1);
@@ -83,7 +83,7 @@ TEST_F(PopUpsTest, AnUpgradeTakesExactlyItsPriceAndDoesNothingWithLess) {
     EXPECT_EQ(Cash(), 0);
     // The row follows its parameter's upgrade.
     EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Values/Current"), "8");
-    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "900");
+    EXPECT_EQ(TextOf("Upgrade Player", "StackCapacity Row/Upgrade/Price"), "750");
 }
 
 TEST_F(PopUpsTest, TheLastLevelShowsOnlyTheCompletedMark) {
@@ -148,7 +148,7 @@ TEST_F(PopUpsTest, TheCashCounterFollowsTheWalletOnlyWhileTheHudIsShown) {
 
 TEST_F(PopUpsTest, WalkingIntoTheUpgradeZoneOpensThePopUpWhoseUpgradeIsBought) {
     Run("Unlock \"Buildings/Upgrade Player Zone\"");
-    Run("AddItem Items/Cash 700");
+    Run("AddItem Items/Cash 550");
     // Around the cash pile, into the gear deck's zone, then a click on the second upgrade.
     engine::InputScript script = engine::InputScript::Parse(nlohmann::json::parse(R"([
         {"time": 0.2, "event": "keyDown", "key": "W"}, {"time": 0.5, "event": "keyUp", "key": "W"},
