@@ -85,5 +85,20 @@ TEST_F(BeachCleaningSystemTest, OnlyTheToolOfSomeoneOnADirtyBeachCleans) {
     EXPECT_FLOAT_EQ(Get<DestroyCastle>(castle).destroyDelay, 0.2f) << "despawnTime";
 }
 
+// The rake touched an item that was picked up and freed in the same step: the contact is passed
+// over, the hill beside it is cleaned, and nothing is logged. It used to raise an error every
+// step from then on and stop the whole fixed step.
+TEST_F(BeachCleaningSystemTest, AContactFreedSinceTheStepIsPassedOver) {
+    const TestBeach made = MakeBeach(2);
+    const ToolOwner owner = Player();
+    Pollute(made, 2);
+    const Thing item = Object("Trash");
+    world->DelEntity(item.entity);
+    Enter(owner.body, item);
+    Sweep(made, owner, made.hills[0]);
+    EXPECT_TRUE(Has<HasBeenCleaned>(made.hills[0]));
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
 }  // namespace
 }  // namespace Client

@@ -73,7 +73,11 @@ void BeachCleaningSystem::CleanWithTool(Beach& beach, int owner) {
     }
     const BeachSettings& settings = _settings->BeachSettings();
     for (const engine::ecs::PackedEntity handle : _enters->Get(body).Other) {
-        const int touched = RequireAlive(kBeachCleaning, *_world, body, handle, "contact");
+        int touched = 0;
+        // Freed since the step that saw the touch (an item picked up in that step): gone.
+        if (!handle.Unpack(_world, touched)) {
+            continue;
+        }
         if (_hills->Has(touched)) {
             if (!_cleaned->Has(touched)) {
                 ChangeHillHeightTo(*_changes, touched,

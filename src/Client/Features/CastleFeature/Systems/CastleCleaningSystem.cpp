@@ -35,8 +35,11 @@ void CastleCleaningSystem::Tick(engine::ecs::Systems& /*systems*/) {
                 continue;
             }
             for (const engine::ecs::PackedEntity touched : _enters->Get(walker).Other) {
-                const int other =
-                    RequireAlive(kCastleCleaning, *_world, walker, touched, "contact");
+                int other = 0;
+                // Freed since the step that saw the touch (an item picked up in that step).
+                if (!touched.Unpack(_world, other)) {
+                    continue;
+                }
                 if (_castles->Has(other)) {
                     BreakCastle(*_breaking, other, delay);
                 }
