@@ -1,5 +1,6 @@
 #include "Client/Autopilot/Autopilot.h"
 
+#include "Client/Utils/Extensions.h"
 #include "Engine/App/Runtime.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Render/Camera.h"
@@ -80,7 +81,7 @@ glm::vec3 Autopilot::WayPoint(const engine::NavMesh& navigation, const glm::vec3
         return goal;
     }
     for (std::size_t i = 1; i + 1 < corners_.size(); ++i) {
-        if (FlatDistance(corners_[i], sight_.player) > kCornerPassed) {
+        if (Extensions::FlatDistance(corners_[i], sight_.player) > kCornerPassed) {
             return corners_[i];
         }
     }
@@ -106,8 +107,8 @@ void Autopilot::LateUpdate() {
         return;
     }
     const AutopilotGoal goal = ChooseGoal(sight_, givenUp_, now);
-    const float distance = FlatDistance(goal.position, sight_.player);
-    if (goal.aim != goal_.aim || FlatDistance(goal.position, goal_.position) > 0.5f) {
+    const float distance = Extensions::FlatDistance(goal.position, sight_.player);
+    if (goal.aim != goal_.aim || Extensions::FlatDistance(goal.position, goal_.position) > 0.5f) {
         headway_.Restart(distance, now);
         arrived_ = -1.0;
     }

@@ -1,5 +1,7 @@
 #include "Client/Autopilot/AutopilotChoice.h"
 
+#include "Client/Utils/Extensions.h"
+
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 
@@ -17,7 +19,7 @@ constexpr double kPatience = 4.0;
 
 bool Abandoned(const glm::vec3& place, const std::vector<GivenUp>& givenUp, double now) {
     return std::any_of(givenUp.begin(), givenUp.end(), [&](const GivenUp& gone) {
-        return gone.until > now && FlatDistance(gone.position, place) < kSamePlace;
+        return gone.until > now && Extensions::FlatDistance(gone.position, place) < kSamePlace;
     });
 }
 
@@ -59,10 +61,6 @@ Headway::Verdict Headway::Watch(float distance, double now) {
     return Verdict::Going;
 }
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
 const char* AutopilotAimName(AutopilotAim aim) {
     static constexpr const char* kNames[] = {"none",      "buy",    "openPopUp", "clean",
                                              "collect",   "unload", "serve",     "breakCastle",
@@ -73,7 +71,8 @@ const char* AutopilotAimName(AutopilotAim aim) {
 AutopilotGoal ChooseGoal(const AutopilotSight& sight, const std::vector<GivenUp>& givenUp,
                          double now) {
     const auto nearer = [&sight](const SeenPlace& a, const SeenPlace& b) {
-        return FlatDistance(a.position, sight.player) < FlatDistance(b.position, sight.player);
+        return Extensions::FlatDistance(a.position, sight.player) <
+               Extensions::FlatDistance(b.position, sight.player);
     };
     const auto any = [](const SeenPlace&) { return true; };
     const auto affordable = [&](const SeenPlace& place) {

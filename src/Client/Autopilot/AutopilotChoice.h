@@ -103,9 +103,6 @@ private:
     bool repressed_ = false;
 };
 
-/// The distance between two points seen from above (heights do not count).
-float FlatDistance(const glm::vec3& a, const glm::vec3& b);
-
 /// The goal for now, in this order: the cheapest thing the cash covers, at an open pay zone or
 /// in a pop-up; a dirty beach's nearest hill (the beach takes no visitors until it is clean);
 /// unloading full hands where one of their kinds is taken; the fullest pile to collect (the

@@ -25,6 +25,7 @@
 #include "Client/Services/ItemService.h"
 #include "Client/Services/PlayerParametersService.h"
 #include "Client/Services/WorkersService.h"
+#include "Client/Utils/Extensions.h"
 #include "Engine/Ecs/Filter.h"
 #include "Engine/Ecs/World.h"
 #include "Engine/Scene/GameObject.h"
@@ -241,7 +242,8 @@ void AutopilotEyes::LookAtCounters(AutopilotSight& sight) const {
         for (const int worker : *workersAbout_) {
             // A worker not yet hired waits hidden at its point.
             const engine::Transform* at = Shown(transforms.Get(worker).instance);
-            staffed = staffed || (at && FlatDistance(at->position(), spot) < kAtTheSpot);
+            staffed =
+                staffed || (at && Extensions::FlatDistance(at->position(), spot) < kAtTheSpot);
         }
         if (!staffed) {
             sight.servingSpots.push_back({spot, static_cast<int>(queues.Get(line).Queue.size())});

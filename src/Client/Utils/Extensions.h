@@ -1,12 +1,14 @@
 #pragma once
 // The game's small helpers for UI texts and vectors: amounts with thousand suffixes ("1.5K"),
-// times ("12.3s", "2h"), a search in a text being built, and copies of vectors with one
-// component changed or rounded. The list helpers are in ExtensionsLists.h, those of UI widgets
-// and the money label in ExtensionsUi.h.
+// times ("12.3s", "2h"), a search in a text being built, the distance seen from above, and
+// copies of vectors with one component changed or rounded. The list helpers are in
+// ExtensionsLists.h, those of UI widgets and the money label in ExtensionsUi.h.
 //
 // Numbers are written through GNNumberFormat, whose culture the game leaves at its invariant
 // default, so the decimal separator is always ".".
 
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <array>
@@ -44,6 +46,11 @@ std::string FormatTimeToNearestUnit(float time);
 int IndexOf(std::string_view builder, std::string_view value, int startIndex, bool ignoreCase);
 
 /// A copy of `v` with one component replaced.
+/// The distance between two points seen from above (heights do not count).
+inline float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
 inline glm::vec3 WithX(glm::vec3 v, float value) {
     v.x = value;
     return v;

@@ -3,6 +3,7 @@
 #include "Client/ECS/Systems/SystemErrors.h"
 #include "Client/Features/DestroyModule/Components/Destroy.h"
 #include "Client/Features/DestroyModule/Components/Spawned.h"
+#include "Client/Utils/Extensions.h"
 #include "Engine/Ecs/World.h"
 
 #include <glm/geometric.hpp>
@@ -14,10 +15,6 @@ namespace {
 // A path is asked for again only when the target has moved this far from where the walk was
 // asked to go: a request every frame would keep the crowd replanning.
 constexpr float kRetargetDistance = 0.5f;
-
-float HorizontalDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
-}
 
 bool AsksForRotation(const glm::quat& rotation) {
     return rotation.x != 0.0f || rotation.y != 0.0f || rotation.z != 0.0f || rotation.w != 0.0f;
@@ -42,8 +39,9 @@ void BotMoveSystem::Tick(engine::ecs::Systems& /*systems*/) {
     for (const int bot : *_filter) {
         MoveTarget& target = _targets->Get(bot);
         engine::NavMeshAgent& agent = *_agents->Get(bot).agent;
-        const bool asked = target.asked && HorizontalDistance(target.askedFor, target.position) <=
-                                               kRetargetDistance;
+        const bool asked =
+            target.asked &&
+            Extensions::FlatDistance(target.askedFor, target.position) <= kRetargetDistance;
         if (agent.isActiveAndEnabled() && (!asked || !agent.hasPath())) {
             target.asked = agent.SetDestination(target.position);
             target.askedFor = target.position;
@@ -51,8 +49,8 @@ void BotMoveSystem::Tick(engine::ecs::Systems& /*systems*/) {
         engine::Transform& transform = RequireTransform("BotMoveSystem", *_transforms, bot);
         // Heights never count: targets made at height 0 are reached on any ground. A target off
         // the mesh, or out of reach, is reached where the walk to it ends, as near as it gets.
-        const bool there =
-            HorizontalDistance(transform.position(), target.position) <= agent.stoppingDistance;
+        const bool there = Extensions::FlatDistance(transform.position(), target.position) <=
+                           agent.stoppingDistance;
         if (!there && !(target.asked && agent.arrived())) {
             continue;
         }

@@ -1,6 +1,7 @@
 #include "Client/Features/WorkerModule/Systems/CollectingWorkSystem.h"
 
 #include "Client/ECS/Systems/SystemErrors.h"
+#include "Client/Utils/Extensions.h"
 #include "Client/Utils/ExtensionsLists.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Ecs/World.h"
@@ -15,12 +16,8 @@ namespace Client {
 
 namespace {
 
-float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
 bool SamePlace(const glm::vec3& a, const glm::vec3& b) {
-    return GroundDistance(a, b) < 0.01f;
+    return Extensions::FlatDistance(a, b) < 0.01f;
 }
 
 }  // namespace
@@ -98,7 +95,7 @@ WorkWalk& CollectingWorkSystem::Watch(int worker, const glm::vec3& at, const glm
     const bool watched = _walks->Has(worker);
     WorkWalk& walk = watched ? _walks->Get(worker) : _walks->Add(worker);
     if (!watched || !SamePlace(walk.goal, goal) || walk.item != item) {
-        walk = WorkWalk{goal, item, GroundDistance(at, goal), 0.0f};
+        walk = WorkWalk{goal, item, Extensions::FlatDistance(at, goal), 0.0f};
     }
     return walk;
 }
@@ -112,7 +109,7 @@ engine::ecs::PackedEntity CollectingWorkSystem::WatchedItem(int worker,
 }
 
 bool CollectingWorkSystem::Stalled(WorkWalk& walk, const glm::vec3& at) const {
-    const float distance = GroundDistance(at, walk.goal);
+    const float distance = Extensions::FlatDistance(at, walk.goal);
     if (distance < walk.nearest - kHeadway) {
         walk.nearest = distance;
         walk.stalled = 0.0f;
